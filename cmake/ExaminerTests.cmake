@@ -1,0 +1,26 @@
+include(GoogleTest)
+
+find_package(GTest REQUIRED)
+find_package(Qt6 REQUIRED COMPONENTS Test)
+
+# The environment every test runs in: offscreen windows, a pinned locale, no user settings.
+set(EXAMINER_TEST_ENVIRONMENT
+  QT_QPA_PLATFORM=offscreen
+  LC_ALL=C.UTF-8
+  LANG=C.UTF-8
+  EXAMINER_SOURCE_DIR=${CMAKE_SOURCE_DIR}
+  EXAMINER_APP_DIR=${EXAMINER_APP_DIR}
+  EXAMINER_BINARY_DIR=${CMAKE_BINARY_DIR})
+
+# One test executable per folder of tests/, mirroring src/.
+function(examiner_add_test_folder folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
+  string(REPLACE "/" "_" name "test_${folder}")
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE examiner_test_support ${ARGN} examiner_warnings)
+  gtest_discover_tests(${name}
+    PROPERTIES ENVIRONMENT "${EXAMINER_TEST_ENVIRONMENT}"
+    DISCOVERY_TIMEOUT 60
+    DISCOVERY_MODE PRE_TEST)
+endfunction()

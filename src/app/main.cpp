@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("Экзаменатор: the start-up routine is not built yet.");
+    return 0;
+}

@@ -1,0 +1,41 @@
+#include "platform/errors/error.h"
+
+namespace platform {
+
+Error::Error(int number, QString message, QString source)
+    : number_(number), message_(std::move(message)), source_(std::move(source)),
+      what_((QString::number(number_) + QStringLiteral(": ") + message_).toUtf8()) {}
+
+QString Error::standardMessage(int number) {
+    switch (number) {
+    case InvalidArgument: return QStringLiteral("Invalid procedure call or argument");
+    case Overflow: return QStringLiteral("Overflow");
+    case IndexOutOfRange: return QStringLiteral("Subscript out of range");
+    case DivisionByZero: return QStringLiteral("Division by zero");
+    case TypeMismatch: return QStringLiteral("Type mismatch");
+    case FileNotFound: return QStringLiteral("File not found");
+    case FileAlreadyExists: return QStringLiteral("File already exists");
+    case AccessError: return QStringLiteral("Path/File access error");
+    case PathNotFound: return QStringLiteral("Path not found");
+    case InvalidUseOfNull: return QStringLiteral("Invalid use of Null");
+    default: return QStringLiteral("Application-defined or object-defined error");
+    }
+}
+
+void Error::raise(int number, const QString& detail) {
+    QString message = standardMessage(number);
+    if (!detail.isEmpty())
+        message += QStringLiteral(": ") + detail;
+    throw Error(number, message);
+}
+
+bool ignoreErrors(const std::function<void()>& statement) {
+    try {
+        statement();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace platform::files {
+
+// Whole-file access in the program's way: every file is opened, read or written and closed
+// inside one call. Paths go through Paths::resolve. Failures raise platform::Error with the
+// platform's numbers: 53 file not found, 75 access error, 76 path not found.
+class FileSystem {
+public:
+    static bool exists(const QString& path);        // a file or a folder
+    static bool isFile(const QString& path);
+    static bool isFolder(const QString& path);
+    static qint64 length(const QString& path);      // bytes; 0 for a missing file
+
+    static QByteArray readBytes(const QString& path);
+    // Text in the code page, decoded.
+    static QString readText(const QString& path);
+
+    // Atomic whole-file writes: a temporary file in the same folder renamed over the old one.
+    static void writeBytes(const QString& path, const QByteArray& bytes);
+    static void writeText(const QString& path, const QString& text);
+
+    // Appends under the file's lock (for files that several stations share).
+    static void appendBytes(const QString& path, const QByteArray& bytes);
+    static void appendText(const QString& path, const QString& text);
+
+    // Read-change-write under the file's lock, written atomically. change receives the
+    // current content (empty when the file does not exist) and returns the new one.
+    static void modifyBytes(const QString& path, const std::function<QByteArray(const QByteArray&)>& change);
+    static void modifyText(const QString& path, const std::function<QString(const QString&)>& change);
+
+    static void remove(const QString& path);          // a file; Error 53 when missing
+    static void makeFolder(const QString& path);      // one level; Error 75 when it exists or fails
+    static void makeFolders(const QString& path);     // with every missing parent
+    static void rename(const QString& from, const QString& to);
+
+    // Names (not paths) of the subfolders or files of a folder that match a wildcard pattern
+    // ("*", "*.txt", without regard to case), sorted without regard to case; hidden entries
+    // are not listed. A missing folder lists nothing.
+    static QStringList folders(const QString& folder, const QString& pattern = QStringLiteral("*"));
+    static QStringList fileNames(const QString& folder, const QString& pattern = QStringLiteral("*"));
+
+    // The file-system object's copies. copyFile with overwrite false fails (Error 58, file
+    // already exists) when the destination exists. copyFolder copies every file and subfolder,
+    // creating the destination when missing.
+    static void copyFile(const QString& source, const QString& destination, bool overwrite);
+    static void copyFolder(const QString& source, const QString& destination, bool overwrite);
+};
+
+}  // namespace platform::files

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform::runtime {
+
+// The program's one pseudo-random generator.
+class Random {
+public:
+    // The next number, uniform in [0, 1).
+    static double next();
+    // Reseed from the clock (a fixed clock gives a repeatable sequence).
+    static void randomize();
+    // Reseed with a fixed value (tests).
+    static void seed(std::uint32_t value);
+};
+
+}  // namespace platform::runtime

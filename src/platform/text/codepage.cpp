@@ -1,0 +1,81 @@
+#include "platform/text/codepage.h"
+
+#include "platform/errors/error.h"
+
+#include <QStringDecoder>
+
+#include <array>
+#include <unordered_map>
+
+namespace platform::text {
+
+namespace {
+
+// The code page's 256 characters, taken once from Qt's converter, and the way back.
+struct Table {
+    std::array<char16_t, 256> toUnicode{};
+    std::unordered_map<char16_t, unsigned char> fromUnicode;
+
+    Table() {
+        QByteArray all(256, '\0');
+        for (int i = 0; i < 256; ++i)
+            all[i] = static_cast<char>(i);
+        QStringDecoder decoder("windows-1251");
+        const QString decoded = decoder.decode(all);
+        for (int i = 0; i < 256; ++i) {
+            const char16_t c = i < decoded.size() ? decoded.at(i).unicode() : char16_t(i);
+            toUnicode[i] = c;
+            fromUnicode.emplace(c, static_cast<unsigned char>(i));
+        }
+    }
+};
+
+const Table& table() {
+    static const Table instance;
+    return instance;
+}
+
+}  // namespace
+
+QString CodePage::decode(const QByteArray& bytes) {
+    const Table& t = table();
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = QChar(t.toUnicode[static_cast<unsigned char>(bytes[i])]);
+    return text;
+}
+
+QByteArray CodePage::encode(const QString& text) {
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        bytes[i] = static_cast<char>(code(text.at(i)));
+    return bytes;
+}
+
+int CodePage::code(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u;
+    const auto& map = table().fromUnicode;
+    const auto it = map.find(u);
+    return it == map.end() ? '?' : it->second;
+}
+
+QChar CodePage::character(int code) {
+    if (code < 0 || code > 255)
+        Error::raise(Error::InvalidArgument, QString::number(code));
+    return QChar(table().toUnicode[code]);
+}
+
+QString CodePage::toCrLf(const QString& text) {
+    QString lf = toLf(text);
+    return lf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+QString CodePage::toLf(const QString& text) {
+    QString result = text;
+    return result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace platform::text

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+
+namespace platform::text {
+
+// The 8-bit code page of every data file (Windows-1251). Files are decoded and encoded only
+// here; inside the program all text is QString.
+class CodePage {
+public:
+    static QString decode(const QByteArray& bytes);
+    // A character the code page cannot hold is written as "?".
+    static QByteArray encode(const QString& text);
+
+    // The 8-bit code of one character (63, the code of "?", when the code page has none).
+    static int code(QChar c);
+    // The character of an 8-bit code; Error 5 outside 0..255.
+    static QChar character(int code);
+
+    // Text with CR LF line ends from text with LF or CR LF line ends, and back.
+    static QString toCrLf(const QString& text);
+    static QString toLf(const QString& text);
+};
+
+}  // namespace platform::text

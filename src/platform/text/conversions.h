@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QTime>
+
+#include <cstdint>
+
+namespace platform::text {
+
+// The original platform's conversions between numbers and text. Everything that depends on
+// the user's locale reads it from here, so that tests can pin it.
+class Conversions {
+public:
+    static QLocale locale();
+    static void setLocale(const QLocale& locale);
+
+    // Whole numbers: halves go to the even number; Error 6 when the result does not fit.
+    static std::int16_t toInteger(double value);
+    static std::int32_t toLong(double value);
+    // Text read as a number, then rounded as above (Error 13 for text that is no number).
+    static std::int16_t toInteger(const QString& text);
+    static std::int32_t toLong(const QString& text);
+
+    // Text read as a number with the user's decimal separator; surrounding spaces are
+    // allowed; Error 13 for anything else (the empty text and the missing value included).
+    static double toDouble(const QString& text);
+    // True when toDouble would succeed.
+    static bool isNumeric(const QString& text);
+
+    // The prefix-number reader: leading spaces skipped, then an optional sign, digits, "." as
+    // the decimal point and an exponent, as far as they form a number; 0 when none.
+    static double leadingNumber(const QString& text);
+
+    // The default text of a number: up to 15 significant digits, the user's decimal separator,
+    // no group separators, no decimal part for whole numbers, exponent form for very large and
+    // very small magnitudes ("1E+15", "1E-05").
+    static QString toText(double value);
+
+    // Rounding to n decimal places with halves to even (on the decimal value as written).
+    static double round(double value, int places = 0);
+
+    // Short date and time of day with seconds in the user's locale.
+    static QString shortDate(const QDate& date);
+    static QString timeOfDay(const QTime& time);
+};
+
+}  // namespace platform::text

@@ -1,0 +1,72 @@
+#include "support/tempprogramfolder.h"
+
+#include "platform/files/programfolder.h"
+#include "platform/text/codepage.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void copyTree(const QString& from, const QString& to) {
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    const QDir source(from);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString target = to + QLatin1Char('/') + source.relativeFilePath(info.filePath());
+        if (info.isDir())
+            QDir().mkpath(target);
+        else if (info.fileName() != QStringLiteral("examiner"))
+            QFile::copy(info.filePath(), target);
+    }
+}
+
+}  // namespace
+
+TempProgramFolder::TempProgramFolder(Content content)
+    : previous_(platform::files::ProgramFolder::path()) {
+    EXPECT_TRUE(dir_.isValid());
+    if (content == Content::ProgramData)
+        copyTree(QStringLiteral(EXAMINER_APP_DIR), dir_.path());
+    platform::files::ProgramFolder::setPath(dir_.path());
+}
+
+TempProgramFolder::~TempProgramFolder() { platform::files::ProgramFolder::setPath(previous_); }
+
+void TempProgramFolder::write(const QString& relative, const QString& text) const {
+    writeBytes(relative, platform::text::CodePage::encode(text));
+}
+
+void TempProgramFolder::writeBytes(const QString& relative, const QByteArray& bytes) const {
+    const QString path = file(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    out.write(bytes);
+}
+
+QByteArray TempProgramFolder::readBytes(const QString& relative) const {
+    QFile in(file(relative));
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    return in.readAll();
+}
+
+QString TempProgramFolder::read(const QString& relative) const {
+    return platform::text::CodePage::decode(readBytes(relative));
+}
+
+bool TempProgramFolder::exists(const QString& relative) const {
+    return QFileInfo::exists(file(relative));
+}
+
+QByteArray TempProgramFolder::fixture(const QString& relative) {
+    QFile in(QStringLiteral(EXAMINER_SOURCE_DIR "/tests/data/") + relative);
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << relative.toStdString();
+    return in.readAll();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh program folder for one test: empty, or a copy of the built program folder's data
+// (build/app without the executable). It becomes the program folder while it lives.
+class TempProgramFolder {
+public:
+    enum class Content { Empty, ProgramData };
+    explicit TempProgramFolder(Content content = Content::Empty);
+    ~TempProgramFolder();
+    TempProgramFolder(const TempProgramFolder&) = delete;
+    TempProgramFolder& operator=(const TempProgramFolder&) = delete;
+
+    QString path() const { return dir_.path(); }
+    // The absolute path of a file or folder inside, written with "/".
+    QString file(const QString& relative) const { return dir_.path() + QLatin1Char('/') + relative; }
+    // Writes a file given as UTF-8 text in the code page, creating folders.
+    void write(const QString& relative, const QString& text) const;
+    void writeBytes(const QString& relative, const QByteArray& bytes) const;
+    QByteArray readBytes(const QString& relative) const;
+    // Reads a file in the code page.
+    QString read(const QString& relative) const;
+    bool exists(const QString& relative) const;
+
+    // The copy of a file from tests/data.
+    static QByteArray fixture(const QString& relative);
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
