@@ -18,6 +18,8 @@ QString Error::standardMessage(int number) {
     case AccessError: return QStringLiteral("Path/File access error");
     case PathNotFound: return QStringLiteral("Path not found");
     case InvalidUseOfNull: return QStringLiteral("Invalid use of Null");
+    case InvalidFileFormat: return QStringLiteral("Invalid file format");
+    case InvalidPicture: return QStringLiteral("Invalid picture");
     default: return QStringLiteral("Application-defined or object-defined error");
     }
 }

@@ -23,6 +23,8 @@ public:
         AccessError = 75,
         PathNotFound = 76,
         InvalidUseOfNull = 94,
+        InvalidFileFormat = 321,
+        InvalidPicture = 481,
     };
 
     Error(int number, QString message, QString source = QString());
