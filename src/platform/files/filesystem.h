@@ -10,7 +10,8 @@ namespace platform::files {
 
 // Whole-file access in the program's way: every file is opened, read or written and closed
 // inside one call. Paths go through Paths::resolve. Failures raise platform::Error with the
-// platform's numbers: 53 file not found, 75 access error, 76 path not found.
+// platform's numbers: 53 file not found, 58 file already exists, 75 access error, 76 path not
+// found. Every message names the file.
 class FileSystem {
 public:
     static bool exists(const QString& path);        // a file or a folder
@@ -38,6 +39,8 @@ public:
     static void remove(const QString& path);          // a file; Error 53 when missing
     static void makeFolder(const QString& path);      // one level; Error 75 when it exists or fails
     static void makeFolders(const QString& path);     // with every missing parent
+    // A file or a folder; Error 58 when the new name exists (a change of letter case only is
+    // allowed).
     static void rename(const QString& from, const QString& to);
 
     // Names (not paths) of the subfolders or files of a folder that match a wildcard pattern
@@ -49,8 +52,13 @@ public:
     // The file-system object's copies. copyFile with overwrite false fails (Error 58, file
     // already exists) when the destination exists. copyFolder copies every file and subfolder,
     // creating the destination when missing.
+    // Every clash is found before anything is copied; hidden entries are not copied.
     static void copyFile(const QString& source, const QString& destination, bool overwrite);
     static void copyFolder(const QString& source, const QString& destination, bool overwrite);
+
+    // Test hook: called by every atomic write after the new content is written and before it
+    // replaces the old file, so that a test can end the process there. Unset in the program.
+    static void setBeforeCommitHook(std::function<void()> hook);
 };
 
 }  // namespace platform::files
