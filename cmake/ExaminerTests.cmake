@@ -19,6 +19,8 @@ function(examiner_add_test_folder folder)
   string(REPLACE "/" "_" name "test_${folder}")
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE examiner_test_support ${ARGN} examiner_warnings)
+  # Qt values print readably in every failure.
+  target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/printers.h)
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "${EXAMINER_TEST_ENVIRONMENT}"
     DISCOVERY_TIMEOUT 60

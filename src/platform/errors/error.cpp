@@ -19,6 +19,12 @@ QString Error::standardMessage(int number) {
     case PathNotFound: return QStringLiteral("Path not found");
     case InvalidUseOfNull: return QStringLiteral("Invalid use of Null");
     case InvalidFileFormat: return QStringLiteral("Invalid file format");
+    case InvalidPropertyValue: return QStringLiteral("Invalid property value");
+    case ControlArrayElementMissing: return QStringLiteral("Control array element doesn't exist");
+    case ObjectAlreadyLoaded: return QStringLiteral("Object already loaded");
+    case CannotUnloadDesignElement: return QStringLiteral("Can't unload controls created at design time");
+    case InvalidPropertyArrayIndex: return QStringLiteral("Invalid property array index");
+    case TextReadOnly: return QStringLiteral("'Text' property is read-only");
     case InvalidPicture: return QStringLiteral("Invalid picture");
     default: return QStringLiteral("Application-defined or object-defined error");
     }

@@ -24,6 +24,12 @@ public:
         PathNotFound = 76,
         InvalidUseOfNull = 94,
         InvalidFileFormat = 321,
+        ControlArrayElementMissing = 340,
+        ObjectAlreadyLoaded = 360,
+        CannotUnloadDesignElement = 362,
+        InvalidPropertyValue = 380,
+        InvalidPropertyArrayIndex = 381,
+        TextReadOnly = 383,
         InvalidPicture = 481,
     };
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace platform::ui {
+
+// A font as the original describes it: a face name (the original's, such as "MS Sans Serif"),
+// a size in points and the four effects.
+struct FontSpec {
+    QString name = QStringLiteral("MS Sans Serif");
+    double size = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikethrough = false;
+    int charset = 204;  // Cyrillic
+
+    // The Qt font that shows it, with the face mapped to an installed look-alike.
+    QFont toQFont() const;
+
+    bool operator==(const FontSpec&) const = default;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,294 @@
+#include "platform/ui/form.h"
+
+#include "platform/ui/commandbutton.h"
+#include "platform/ui/dispatcher.h"
+#include "platform/ui/interaction.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/mdiform.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/twips.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace platform::ui {
+
+Form::Form(const QString& name, MdiForm* mdiParent)
+    : Control(nullptr, new QWidget, name), mdiParent_(mdiParent) {
+    if (mdiParent_) {
+        subWindow_ = mdiParent_->mdiArea()->addSubWindow(widget());
+        subWindow_->setObjectName(name + QStringLiteral("Window"));
+        subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
+        subWindow_->installEventFilter(this);
+        subWindow_->hide();
+        mdiParent_->addChild(this);
+    } else {
+        mainWindow_ = new QMainWindow;
+        mainWindow_->setObjectName(name + QStringLiteral("Window"));
+        mainWindow_->setCentralWidget(widget());
+        mainWindow_->installEventFilter(this);
+    }
+    setBackColor(BackColor());
+    applyWindowFlags();
+}
+
+Form::Form(const QString& name, QMainWindow* window)
+    : Control(nullptr, window->centralWidget(), name), mainWindow_(window) {
+    mainWindow_->setObjectName(name + QStringLiteral("Window"));
+    mainWindow_->installEventFilter(this);
+    applyWindowFlags();
+}
+
+Form::~Form() {
+    if (subWindow_) {
+        if (mdiParent_ && mdiParent_->mdiArea())
+            mdiParent_->mdiArea()->removeSubWindow(subWindow_);
+        delete subWindow_.data();
+    }
+    delete mainWindow_.data();
+}
+
+QWidget* Form::window() const {
+    if (subWindow_)
+        return subWindow_;
+    return mainWindow_;
+}
+
+void Form::setCaption(const QString& caption) {
+    caption_ = caption;
+    window()->setWindowTitle(caption);
+}
+
+void Form::setBorderStyle(int style) {
+    borderStyle_ = style;
+    applyWindowFlags();
+}
+
+void Form::setControlBox(bool value) {
+    controlBox_ = value;
+    applyWindowFlags();
+}
+
+void Form::setMinButton(bool value) {
+    minButton_ = value;
+    applyWindowFlags();
+}
+
+void Form::setMaxButton(bool value) {
+    maxButton_ = value;
+    applyWindowFlags();
+}
+
+void Form::setShowInTaskbar(bool value) { showInTaskbar_ = value; }
+
+void Form::applyWindowFlags() {
+    QWidget* w = window();
+    const bool wasVisible = w->isVisible();
+    Qt::WindowFlags flags = subWindow_ ? Qt::SubWindow : Qt::Window;
+    if (borderStyle_ == 0) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (borderStyle_ == 3)
+            flags |= Qt::Dialog;
+        if (borderStyle_ >= 4)
+            flags |= Qt::Tool;
+        if (controlBox_) {
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            if (minButton_ && borderStyle_ != 3 && borderStyle_ < 4)
+                flags |= Qt::WindowMinimizeButtonHint;
+            if (maxButton_ && borderStyle_ != 3 && borderStyle_ < 4)
+                flags |= Qt::WindowMaximizeButtonHint;
+        }
+    }
+    w->setWindowFlags(flags);
+    if (wasVisible)
+        w->show();
+}
+
+int Form::WindowState() const {
+    const Qt::WindowStates state = window()->windowState();
+    if (state & Qt::WindowMinimized)
+        return 1;
+    if (state & Qt::WindowMaximized)
+        return 2;
+    return 0;
+}
+
+void Form::setWindowState(int state) {
+    QWidget* w = window();
+    switch (state) {
+    case 1: w->setWindowState(Qt::WindowMinimized); break;
+    case 2: w->setWindowState(Qt::WindowMaximized); break;
+    default: w->setWindowState(Qt::WindowNoState); break;
+    }
+}
+
+void Form::applyGeometry() {
+    const bool fixed = borderStyle_ == 1 || borderStyle_ == 3 || borderStyle_ == 4;
+    const QSize client(toPixels(Width()), toPixels(Height()));
+    if (subWindow_) {
+        subWindow_->setGeometry(toPixels(Left()), toPixels(Top()), client.width(), client.height());
+        return;
+    }
+    const int menuHeight = mainWindow_->menuWidget() && mainWindow_->menuWidget()->isVisible()
+                               ? mainWindow_->menuWidget()->sizeHint().height()
+                               : 0;
+    const QSize outer(client.width(), client.height() + menuHeight);
+    if (fixed)
+        mainWindow_->setFixedSize(outer);
+    else
+        mainWindow_->resize(outer);
+    mainWindow_->move(toPixels(Left()), toPixels(Top()));
+    widget()->resize(client);
+}
+
+void Form::applyVisible(bool visible) {
+    if (visible)
+        Show();
+    else
+        Hide();
+}
+
+void Form::load() {
+    if (loaded_)
+        return;
+    loaded_ = true;
+    Load();
+}
+
+void Form::showWindow() {
+    if (mdiParent_ && !mdiParent_->window()->isVisible())
+        mdiParent_->Show();
+    QWidget* w = window();
+    if (!everShown_) {
+        everShown_ = true;
+        if (startUpPosition_ == 1 || startUpPosition_ == 2) {
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+            setLeft(toTwips((area.width() - toPixels(Width())) / 2 + area.left()));
+            setTop(toTwips((area.height() - toPixels(Height())) / 2 + area.top()));
+        }
+    }
+    syncMenuBar();
+    w->show();
+    widget()->show();
+    w->raise();
+}
+
+void Form::Show(int modal) {
+    load();
+    if (!loaded_)
+        return;  // the form unloaded itself while loading
+    if (modal == 0) {
+        showWindow();
+        return;
+    }
+    window()->setWindowModality(Qt::ApplicationModal);
+    showWindow();
+    Interaction::current().runModal(*this);
+    if (window())
+        window()->setWindowModality(Qt::NonModal);
+}
+
+void Form::Hide() {
+    window()->hide();
+    emit closed();
+}
+
+bool Form::unload(int mode) {
+    if (!loaded_)
+        return true;
+    int cancel = 0;
+    QueryUnload(cancel, mode);
+    if (cancel != 0)
+        return false;
+    Unload(cancel);
+    if (cancel != 0)
+        return false;
+    finishUnload();
+    return true;
+}
+
+void Form::finishUnload() {
+    loaded_ = false;
+    window()->hide();
+    emit closed();
+    emit unloaded();
+    deleteLater();
+}
+
+void Form::PopupMenu(Menu& menu, std::optional<double> x, std::optional<double> y) {
+    QPoint global = QCursor::pos();
+    if (x && y)
+        global = widget()->mapToGlobal(QPoint(toPixels(*x), toPixels(*y)));
+    Interaction::current().popupMenu(menu, global);
+}
+
+void Form::setDefaultButton(CommandButton* button) { defaultButton_ = button; }
+void Form::setCancelButton(CommandButton* button) { cancelButton_ = button; }
+
+bool Form::handleDialogKey(Control* source, int keyCode) {
+    if (keyCode == Keys::Return) {
+        if (source->acceptsReturn())
+            return false;
+        CommandButton* target = qobject_cast<CommandButton*>(source);
+        if (!target)
+            target = defaultButton_;
+        if (!target || !target->Enabled() || !target->Visible())
+            return false;
+        Dispatcher::run([target] { target->press(); });
+        return true;
+    }
+    if (keyCode == Keys::Escape && cancelButton_ && cancelButton_->Enabled() && cancelButton_->Visible()) {
+        CommandButton* target = cancelButton_;
+        Dispatcher::run([target] { target->press(); });
+        return true;
+    }
+    return false;
+}
+
+void Form::syncMenuBar() {
+    if (!mainWindow_ || !everShown_)
+        return;
+    QList<QAction*> shown;
+    for (QObject* child : QObject::children())
+        if (auto* menu = qobject_cast<Menu*>(child); menu && !menu->parentMenu() && menu->Visible())
+            shown.append(menu->action());
+    if (shown.isEmpty() && !mainWindow_->menuWidget())
+        return;
+    QMenuBar* bar = mainWindow_->menuBar();
+    bar->clear();
+    bar->addActions(shown);
+    bar->setVisible(!shown.isEmpty());
+    applyGeometry();
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window()) {
+        switch (event->type()) {
+        case QEvent::Close:
+            event->ignore();
+            Dispatcher::run([this] { unload(UnloadMode::ControlMenu); });
+            return true;
+        case QEvent::WindowActivate:
+            Dispatcher::run([this] { Activate(); });
+            return false;
+        default:
+            return false;
+        }
+    }
+    if (watched == widget() && event->type() == QEvent::Resize) {
+        takeSize(widget()->size());
+        return false;
+    }
+    return Control::eventFilter(watched, event);
+}
+
+}  // namespace platform::ui
