@@ -8,12 +8,14 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -222,6 +224,16 @@ void Form::finishUnload() {
     emit closed();
     emit unloaded();
     deleteLater();
+    // The program ends when its last window is gone.
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->isWindow() && !qobject_cast<QMenu*>(w))
+                    return;
+            QCoreApplication::quit();
+        },
+        Qt::QueuedConnection);
 }
 
 void Form::PopupMenu(Menu& menu, std::optional<double> x, std::optional<double> y) {

@@ -1,0 +1,16 @@
+#pragma once
+
+class MDI;
+
+// One slot per window code: each function gives the window's current instance, making and
+// loading a new one when there is none (a window is loaded on first use).
+namespace forms {
+
+::MDI& MDI();
+// The instance if one exists, without making one.
+::MDI* peekMDI();
+
+// Destroys every window at once, without unloading it (tests start afresh).
+void discardAll();
+
+}  // namespace forms

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/ui/mdiform.h"
+
+// The main window of both modules: it hosts the test window, the attachment viewer and the
+// administration windows, decides what closing means in each run mode and sizes the visible
+// child window.
+class MDI : public platform::ui::MdiForm {
+    Q_OBJECT
+public:
+    MDI();
+
+    void MDIForm_Resize();
+    void MDIForm_Unload(int& Cancel);
+
+private:
+    void MDIForm_Load();
+};

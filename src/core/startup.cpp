@@ -1,0 +1,119 @@
+#include "core/startup.h"
+
+#include "core/clsini.h"
+#include "core/commandline.h"
+#include "core/forms.h"
+#include "core/log.h"
+#include "core/mdi.h"
+#include "core/password.h"
+#include "core/product.h"
+#include "core/programerror.h"
+#include "core/state.h"
+#include "platform/errors/error.h"
+#include "platform/files/filesystem.h"
+#include "platform/files/paths.h"
+#include "platform/files/programfolder.h"
+#include "platform/text/conversions.h"
+#include "platform/ui/dispatcher.h"
+#include "platform/ui/interaction.h"
+#include "platform/ui/singleinstance.h"
+
+#include <QStringList>
+
+using platform::files::FileSystem;
+using platform::files::ProgramFolder;
+using platform::ui::Interaction;
+
+namespace {
+
+const QString AdminTokenValue = QStringLiteral("K:Q;");
+
+QString sysIniPath() { return ProgramFolder::path() + QStringLiteral("\\Zero\\Sys.ini"); }
+
+// A value of [Advance] that must be there; a fault is noted for the start-up message.
+QString advanceValue(const ClsINI& sysIni, const QString& key, QStringList& faults) {
+    const QString value = sysIni.Value(QStringLiteral("Advance"), key);
+    if (value == ClsINI::missing()) {
+        faults << QStringLiteral("нет ключа [Advance] %1").arg(key);
+        return QString();
+    }
+    return value;
+}
+
+}  // namespace
+
+void Main(const QString& commandLine) {
+    State& s = state();
+    s.LogsOn = true;
+    s.ScrambleOn = true;
+    s.RunMode = State::Testing;
+    s.ComLine = commandLine;
+
+    if (!FileSystem::isFile(sysIniPath())) {
+        Interaction::current().messageBox(
+            QStringLiteral("Не найден файл настроек %1.\r\nПрограмма не может быть запущена.")
+                .arg(platform::files::Paths::resolve(sysIniPath())),
+            platform::ui::MsgBox::Critical, ProductTitle());
+        Interaction::current().endProgram(2);
+    }
+    auto sysIni = std::make_unique<ClsINI>();
+    sysIni->setFileName(sysIniPath());
+
+    QStringList faults;
+    const QString logs = advanceValue(*sysIni, QStringLiteral("Logs"), faults);
+    if (platform::text::Conversions::isNumeric(logs))
+        s.LogsOn = platform::text::Conversions::toDouble(logs) == 1;
+    else if (!logs.isEmpty())
+        faults << QStringLiteral("[Advance] Logs = \"%1\" не число").arg(logs);
+
+    LogLine(QStringLiteral("<SUB.LOAD>              Программа запущена."), true);
+    LogLine(QStringLiteral("<SUB.LOAD.ComLine=") + CommandLine::masked(s.ComLine) + QStringLiteral(">"), true);
+
+    s.SkinName = advanceValue(*sysIni, QStringLiteral("Skin"), faults);
+    LogLine(QStringLiteral("<ENTER.LOAD.Skin>       Скины трансляции : ") + s.SkinName, true);
+
+    const QString language = advanceValue(*sysIni, QStringLiteral("ILang"), faults);
+    const QString languageFile = ProgramFolder::path() + QStringLiteral("\\ZERO\\") + language + QStringLiteral("=LANG.TXT");
+    if (!language.isEmpty() && !FileSystem::isFile(languageFile))
+        faults << QStringLiteral("нет файла языка %1").arg(platform::files::Paths::resolve(languageFile));
+    s.Lang().setFileName(languageFile);
+    LogLine(QStringLiteral("<ENTER.LOAD.Lang>       Язык трансляции : ") + language, true);
+
+    if (!faults.isEmpty())
+        Interaction::current().messageBox(QStringLiteral("Файл настроек %1:\r\n%2")
+                                              .arg(platform::files::Paths::resolve(sysIniPath()), faults.join(QStringLiteral("\r\n"))),
+                                          platform::ui::MsgBox::Exclamation, ProductTitle());
+
+    if (platform::ui::SingleInstance::previousInstance(ProgramFolder::path())) {
+        LogLine(QStringLiteral("<SUB.ERROR:PrevInst>   Ошибка запуска: повторная загузка>"), true);
+        RaiseProgramError(710);
+    }
+
+    const QStringList passwords = CommandLine::adminPasswords(s.ComLine);
+    for (const QString& given : passwords) {
+        s.RunMode = State::PasswordPending;
+        if (Password::stored(*sysIni) == given)
+            s.AdminToken = AdminTokenValue;
+    }
+    sysIni.reset();
+
+    if (s.RunMode == State::PasswordPending) {
+        MDI& mdi = forms::MDI();
+        mdi.setEnabled(true);
+        mdi.Show();
+    }
+}
+
+void CloseAll() {
+    State& s = state();
+    for (int pass = 0; pass < 2; ++pass) {
+        if (s.MDIOpen) {
+            if (MDI* mdi = forms::peekMDI())
+                mdi->unload();
+            else
+                s.MDIOpen = false;
+        }
+    }
+    platform::ui::Dispatcher::processPending();
+    s.releaseLang();
+}

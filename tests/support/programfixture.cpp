@@ -1,0 +1,18 @@
+#include "support/programfixture.h"
+
+#include "core/forms.h"
+#include "core/state.h"
+#include "platform/runtime/clock.h"
+#include "platform/ui/singleinstance.h"
+
+#include <QCoreApplication>
+
+ProgramFixture::ProgramFixture(TempProgramFolder::Content content) : folder(content) { resetState(); }
+
+ProgramFixture::~ProgramFixture() {
+    forms::discardAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::ui::SingleInstance::release();
+    platform::runtime::Clock::useSystem();
+    resetState();
+}

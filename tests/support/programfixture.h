@@ -1,0 +1,26 @@
+#pragma once
+
+#include "support/tempprogramfolder.h"
+#include "support/testscript.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A test of the program's own windows and services: a fresh module state, a fresh program
+// folder (empty or a copy of the built program folder's data) and the scripted conversation.
+// Every window is destroyed at the end and the clock goes back to the system's.
+class ProgramFixture : public testing::Test {
+protected:
+    explicit ProgramFixture(TempProgramFolder::Content content = TempProgramFolder::Content::Empty);
+    ~ProgramFixture() override;
+
+    TempProgramFolder folder;
+    TestScript script;
+};
+
+// The same on a copy of the built program folder.
+class ProgramDataFixture : public ProgramFixture {
+protected:
+    ProgramDataFixture() : ProgramFixture(TempProgramFolder::Content::ProgramData) {}
+};
