@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QTextCharFormat>
+
+#include <cstdint>
+#include <optional>
+
+namespace platform::rich {
+
+// The character formatting the rich-text box knows, as it shows: font and size resolved
+// against the document's default font.
+struct CharStyle {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    // A colour value; none for the automatic (default) text colour.
+    std::optional<std::uint32_t> color;
+    QString font;
+    double size = 0;
+
+    static CharStyle of(const QTextCharFormat& format, const QFont& documentFont);
+    // The format that shows this style; the font name is kept exactly as given.
+    QTextCharFormat format() const;
+
+    // The font name of a format, or the default font's when the format sets none.
+    static QString fontName(const QTextCharFormat& format, const QFont& documentFont);
+
+    bool operator==(const CharStyle&) const = default;
+};
+
+}  // namespace platform::rich
