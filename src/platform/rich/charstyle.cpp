@@ -1,6 +1,6 @@
 #include "platform/rich/charstyle.h"
 
-#include "platform/rich/colorvalue.h"
+#include "platform/ui/colors.h"
 
 #include <QBrush>
 
@@ -21,7 +21,7 @@ CharStyle CharStyle::of(const QTextCharFormat& format, const QFont& documentFont
                                                                   : documentFont.strikeOut();
     if (format.hasProperty(QTextFormat::ForegroundBrush) &&
         format.foreground().style() != Qt::NoBrush)
-        style.color = ColorValue::fromColor(format.foreground().color());
+        style.color = ui::Colors::fromQColor(format.foreground().color());
     style.font = fontName(format, documentFont);
     style.size = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
                                                                 : documentFont.pointSizeF();
@@ -35,7 +35,7 @@ QTextCharFormat CharStyle::format() const {
     result.setFontUnderline(underline);
     result.setFontStrikeOut(strike);
     if (color)
-        result.setForeground(ColorValue::toColor(*color));
+        result.setForeground(ui::Colors::toQColor(*color));
     if (!font.isEmpty())
         result.setFontFamilies({font});
     if (size > 0)

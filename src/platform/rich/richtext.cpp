@@ -2,7 +2,7 @@
 
 #include "platform/errors/error.h"
 #include "platform/rich/charstyle.h"
-#include "platform/rich/colorvalue.h"
+#include "platform/ui/colors.h"
 #include "platform/rich/paragraphstyle.h"
 #include "platform/rich/rtfreader.h"
 #include "platform/rich/rtfwriter.h"
@@ -234,7 +234,7 @@ std::uint32_t RichText::SelColor() const {
 
 void RichText::setSelColor(std::uint32_t color) {
     QTextCharFormat format;
-    format.setForeground(ColorValue::toColor(color));
+    format.setForeground(ui::Colors::toQColor(color));
     mergeFormat(format);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/text/codepage.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/dispatcher.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/twips.h"
@@ -71,6 +72,7 @@ bool& replaying() {
 Control::Control(Control* container, QWidget* widget, const QString& name)
     : QObject(container), widget_(widget), container_(container),
       backColor_(Colors::ButtonFace), foreColor_(Colors::WindowText) {
+    Fonts::installSubstitutions();
     setObjectName(name);
     widget_->setObjectName(name);
     widget_->setAttribute(Qt::WA_NoMousePropagation);

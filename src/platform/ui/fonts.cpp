@@ -1,5 +1,6 @@
 #include "platform/ui/fonts.h"
 
+#include <QFont>
 #include <QFontDatabase>
 #include <QHash>
 
@@ -35,6 +36,17 @@ QStringList Fonts::screenFonts() {
     QStringList faces = QFontDatabase::families();
     faces.sort(Qt::CaseInsensitive);
     return faces;
+}
+
+void Fonts::installSubstitutions() {
+    // Qt compares family names without regard to case.
+    static const bool installed = [] {
+        const QHash<QString, QString>& map = lookAlikes();
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+            QFont::insertSubstitution(it.key(), it.value());
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 bool Fonts::exists(const QString& face) {

@@ -15,6 +15,9 @@ public:
     static QStringList screenFonts();
     // True when a face can be shown (installed, or one of the mapped faces of the original).
     static bool exists(const QString& face);
+    // Makes Qt show every face of the original in its look-alike wherever the name is used
+    // as it stands (rich text keeps the original's names). Done once.
+    static void installSubstitutions();
 };
 
 }  // namespace platform::ui
