@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/clsini.h"
+
+#include <QPixmap>
+#include <QString>
+
+#include <cstdint>
+
+namespace platform {
+class Error;
+}
+
+// The description file Main.ini of a skin folder Face\<skin>\, read whole when it is opened.
+// The typed readers raise a platform::Error whose message names the skin file, the section
+// and the key, for a required key that is missing or malformed and for a picture that cannot
+// be loaded; controls catch it, report it once (reportOnce) and fall back to the plain look.
+class SkinFile {
+public:
+    // The active skin (SkinName of the module state).
+    SkinFile();
+    explicit SkinFile(const QString& skinName);
+
+    // Face\<skin>\ under the program folder, and its Main.ini.
+    static QString folderOf(const QString& skinName);
+    QString folder() const { return folder_; }
+    QString path() const { return folder_ + QStringLiteral("Main.ini"); }
+    // True when the skin folder holds a Main.ini.
+    bool exists() const;
+
+    // The raw value; the missing value (one NUL) when absent.
+    QString text(const QString& section, const QString& key) const;
+    // A whole number that fits 16 bits.
+    int wholeNumber(const QString& section, const QString& key) const;
+    // A number by the system's conversion.
+    double number(const QString& section, const QString& key) const;
+    // The colour of the keys RGB.Red, RGB.Green and RGB.Blue (each a whole number 0..255).
+    std::uint32_t color(const QString& section) const;
+    // The picture of a key: skin folder + value.
+    QPixmap picture(const QString& section, const QString& key) const;
+
+    // Shows a skin fault once per message in a message box; later faults of the same kind
+    // stay quiet so that a broken skin does not flood the user.
+    static void reportOnce(const platform::Error& error);
+    // Forgets the faults already shown (tests).
+    static void forgetReports();
+
+private:
+    [[noreturn]] void fail(int number, const QString& section, const QString& key, const QString& fault) const;
+
+    QString folder_;
+    ClsINI ini_;
+};
