@@ -15,7 +15,10 @@ ListBox::ListBox(Control* container, const QString& name, bool checkBoxes, bool 
     connect(list(), &QListWidget::currentRowChanged, this, [this] { Dispatcher::run([this] { Click(); }); });
     connect(list(), &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         const int row = list()->row(item);
-        Dispatcher::run([this, row] { ItemCheck(row); });
+        Dispatcher::run([this, row] {
+            ItemCheck(row);
+            Click();
+        });
     });
 }
 
@@ -108,6 +111,7 @@ void ListBox::setSelected(int index, bool value) {
         list()->item(index)->setCheckState(value ? Qt::Checked : Qt::Unchecked);
     }
     ItemCheck(index);
+    Click();
 }
 
 int ListBox::TopIndex() const {

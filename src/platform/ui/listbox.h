@@ -10,7 +10,7 @@ namespace platform::ui {
 
 // A list box, plain or with a check box before each item (chosen when it is made). A sorted
 // list keeps its items in order without regard to case. Click is raised whenever the selected
-// item changes, also by code.
+// item changes and, after ItemCheck, whenever a check box changes, by the user or by code.
 class ListBox : public Control {
     Q_OBJECT
 public:
