@@ -21,7 +21,7 @@ void copyTree(const QString& from, const QString& to) {
         const QString target = to + QLatin1Char('/') + source.relativeFilePath(info.filePath());
         if (info.isDir())
             QDir().mkpath(target);
-        else if (info.fileName() != QStringLiteral("examiner"))
+        else
             QFile::copy(info.filePath(), target);
     }
 }
@@ -32,7 +32,7 @@ TempProgramFolder::TempProgramFolder(Content content)
     : previous_(platform::files::ProgramFolder::path()) {
     EXPECT_TRUE(dir_.isValid());
     if (content == Content::ProgramData)
-        copyTree(QStringLiteral(EXAMINER_APP_DIR), dir_.path());
+        copyTree(QStringLiteral(EXAMINER_STAGE_DIR), dir_.path());
     platform::files::ProgramFolder::setPath(dir_.path());
 }
 

@@ -3,8 +3,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A fresh program folder for one test: empty, or a copy of the built program folder's data
-// (build/app without the executable). It becomes the program folder while it lives.
+// A fresh program folder for one test: empty, or a copy of the program's data as the build
+// lays it out (the stage folder, always written anew). It becomes the program folder while
+// it lives.
 class TempProgramFolder {
 public:
     enum class Content { Empty, ProgramData };

@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringDecoder>
 
 #include <cstdio>
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     const QString stage = QString::fromLocal8Bit(argv[2]);
     const QString program = QString::fromLocal8Bit(argv[3]);
 
+    QSet<QString> laidOut;
     QDirIterator it(source.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo info(it.next());
@@ -74,6 +76,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         const QByteArray bytes = converted(info, in.readAll());
+        laidOut.insert(relative);
         if (!writeIfChanged(stage + QLatin1Char('/') + relative, bytes)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(stage + QLatin1Char('/') + relative));
             return 1;
@@ -83,6 +86,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(target));
             return 1;
         }
+    }
+    // The stage holds exactly the tree: files no longer in the source go.
+    QDirIterator staged(stage, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (staged.hasNext()) {
+        const QString path = staged.next();
+        if (!laidOut.contains(QDir(stage).relativeFilePath(path)))
+            QFile::remove(path);
     }
     return 0;
 }
