@@ -45,8 +45,11 @@ public:
     // Forgets the faults already shown (tests).
     static void forgetReports();
 
-private:
+    // Raises the error of a fault of a key, named as the typed readers name theirs; for the
+    // checks that a control makes of the values it has read.
     [[noreturn]] void fail(int number, const QString& section, const QString& key, const QString& fault) const;
+
+private:
 
     QString folder_;
     ClsINI ini_;
