@@ -111,11 +111,6 @@ zqRich::zqRich(platform::ui::Control* container, const QString& name) : UserCont
     }
     rtb_ = new RichTextBox(this, QStringLiteral("RTB"));
     rtb_->setFont(boxFont());
-    // The document keeps the original's face name, so that the text and its RTF carry it;
-    // the installed substitution shows the face in its look-alike.
-    QFont face = rtb_->widget()->font();
-    face.setFamily(boxFont().name);
-    rtb_->widget()->setFont(face);
     widget()->setFocusProxy(rtb_->widget());
     rtb_->MouseDown.connect([this](int b, int s, double x, double y) { MouseDown(b, s, x, y); });
     rtb_->MouseMove.connect([this](int b, int s, double x, double y) { MouseMove(b, s, x, y); });

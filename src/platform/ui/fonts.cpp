@@ -15,7 +15,8 @@ const QHash<QString, QString>& lookAlikes() {
         {QStringLiteral("ARIAL"), QStringLiteral("Liberation Sans")},
         {QStringLiteral("TAHOMA"), QStringLiteral("Liberation Sans")},
         {QStringLiteral("VERDANA"), QStringLiteral("Liberation Sans")},
-        {QStringLiteral("COMIC SANS MS"), QStringLiteral("Comic Neue")},
+        // Comfortaa holds the Cyrillic letters that Comic Neue lacks.
+        {QStringLiteral("COMIC SANS MS"), QStringLiteral("Comfortaa")},
         {QStringLiteral("COURIER NEW"), QStringLiteral("Liberation Mono")},
         {QStringLiteral("COURIER"), QStringLiteral("Liberation Mono")},
         {QStringLiteral("TIMES NEW ROMAN"), QStringLiteral("Liberation Serif")},

@@ -5,7 +5,9 @@
 namespace platform::ui {
 
 QFont FontSpec::toQFont() const {
-    QFont font(Fonts::family(name));
+    // The face keeps the original's name; the installed substitutions show its look-alike.
+    Fonts::installSubstitutions();
+    QFont font(name);
     font.setPointSizeF(size > 0 ? size : 8.25);
     font.setBold(bold);
     font.setItalic(italic);

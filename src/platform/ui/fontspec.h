@@ -16,7 +16,7 @@ struct FontSpec {
     bool strikethrough = false;
     int charset = 204;  // Cyrillic
 
-    // The Qt font that shows it, with the face mapped to an installed look-alike.
+    // The Qt font that shows it: the face under its own name, shown in an installed look-alike.
     QFont toQFont() const;
 
     bool operator==(const FontSpec&) const = default;

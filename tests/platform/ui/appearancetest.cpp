@@ -29,7 +29,7 @@ TEST(AppearanceTest, FacesOfTheOriginalShowInInstalledLookAlikes) {
         QString face, family;
     } cases[] = {
         {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
-        {QStringLiteral("comic sans ms"), QStringLiteral("Comic Neue")},
+        {QStringLiteral("comic sans ms"), QStringLiteral("Comfortaa")},
         {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")},
         {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
         {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
@@ -45,7 +45,7 @@ TEST(AppearanceTest, FacesOfTheOriginalShowInInstalledLookAlikes) {
     }
     EXPECT_EQ(Fonts::family(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
     EXPECT_FALSE(Fonts::exists(QStringLiteral("No Such Face")));
-    EXPECT_TRUE(Fonts::screenFonts().contains(QStringLiteral("Comic Neue")));
+    EXPECT_TRUE(Fonts::screenFonts().contains(QStringLiteral("Comfortaa")));
 }
 
 }  // namespace
