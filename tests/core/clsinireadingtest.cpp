@@ -122,6 +122,20 @@ TEST_F(ClsIniReadingTest, LookupsFindTheFirstMatchWithoutRegardToCase) {
     EXPECT_EQ(ini_.ValueName(QStringLiteral("Main"), 2), QStringLiteral("k "));
 }
 
+TEST_F(ClsIniReadingTest, NamesMatchWhenTheirUpperCaseIsEqualForEveryCharacterOfTheCodePage) {
+    for (int a = 0; a < 256; ++a) {
+        const QString name(CodePage::character(a));
+        ClsINI ini;
+        ini.setValue(name, name, QStringLiteral("x"));
+        for (int b = 0; b < 256; ++b) {
+            const QString other(CodePage::character(b));
+            const bool same = name.toUpper() == other.toUpper();
+            if (ini.SectionExists(other) != same || ini.ValueExists(name, other) != same)
+                ADD_FAILURE() << "codes " << a << " and " << b << (same ? " do not match" : " match");
+        }
+    }
+}
+
 TEST_F(ClsIniReadingTest, TheMissingValueIsOneNulCharacter) {
     const ClsINI empty;
     const QString value = empty.Value(QStringLiteral("A"), QStringLiteral("k"));
