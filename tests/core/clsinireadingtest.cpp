@@ -54,7 +54,7 @@ TEST_F(ClsIniReadingTest, TheRewriteShowsWhatWasRead) {
          "[A]\nk=1\n\n[a]\nk=2\n\n"},
         {"duplicate keys stay in their order", "[A]\nk=1\nK=2\nk=3\n", "[A]\nk=1\nK=2\nk=3\n\n"},
         {"key and value are not trimmed", "[A]\nk = v\n", "[A]\nk = v\n\n"},
-        {"the first \"=\" divides key and value", "[A]\nk==v=\n", "[A]\nk==v=\n\n"},
+        {"a value may hold \"=\"", "[A]\nk==v=\n", "[A]\nk==v=\n\n"},
         {"a line ending in \"=\" holds an empty value", "[A]\nk=\n", "[A]\nk=\n\n"},
         {"a line without \"=\" or starting with it is skipped", "[A]\nno value\n=v\n  =w\nk=v\n",
          "[A]\nk=v\n\n"},
@@ -90,7 +90,7 @@ TEST_F(ClsIniReadingTest, EveryLineEndReads) {
 }
 
 TEST_F(ClsIniReadingTest, LookupsFindTheFirstMatchWithoutRegardToCase) {
-    load(crlf("[Main]\nDoVe=bird\nk = v\nempty=\ndup=1\nDUP=2\n[main]\nother=x\n"
+    load(crlf("[Main]\nDoVe=bird\nk = v\nempty=\neq==v=\ndup=1\nDUP=2\n[main]\nother=x\n"
               "[Группа]\nИмя=Ёж\n"));
     struct Case {
         const char* section;
@@ -102,6 +102,8 @@ TEST_F(ClsIniReadingTest, LookupsFindTheFirstMatchWithoutRegardToCase) {
         {"main", "k ", QStringLiteral(" v")},
         {"Main", "k", ClsINI::missing()},
         {"Main", "empty", QString()},
+        {"Main", "eq", QStringLiteral("=v=")},  // the first "=" divides key and value
+        {"Main", "eq=", ClsINI::missing()},
         {"Main", "dup", QStringLiteral("1")},
         {"Main", "other", ClsINI::missing()},  // only the first [Main] is searched
         {"группа", "ИМЯ", QStringLiteral("Ёж")},
@@ -116,7 +118,7 @@ TEST_F(ClsIniReadingTest, LookupsFindTheFirstMatchWithoutRegardToCase) {
         EXPECT_EQ(ini_.ValueExists(section, key), c.value != ClsINI::missing());
     }
     EXPECT_EQ(ini_.SectionsCount(), 3);
-    EXPECT_EQ(ini_.ValuesCount(QStringLiteral("MAIN")), 5);
+    EXPECT_EQ(ini_.ValuesCount(QStringLiteral("MAIN")), 6);
     EXPECT_EQ(ini_.ValuesCount(QStringLiteral("Missing")), -1);
     EXPECT_EQ(ini_.SectionName(2), QStringLiteral("main"));
     EXPECT_EQ(ini_.ValueName(QStringLiteral("Main"), 2), QStringLiteral("k "));
