@@ -21,15 +21,19 @@ QString ClsINI::text(Slice slice) const {
 
 QString ClsINI::upperName(Slice slice) const { return text(slice).toUpper(); }
 
+QString ClsINI::lookupName(const QString& name) {
+    return CodePage::decode(CodePage::encode(name)).toUpper();
+}
+
 std::optional<std::size_t> ClsINI::findSection(const QString& name) const {
-    const auto it = index_.constFind(name.toUpper());
+    const auto it = index_.constFind(lookupName(name));
     if (it == index_.constEnd())
         return std::nullopt;
     return it.value();
 }
 
 std::optional<std::size_t> ClsINI::findKey(const Section& section, const QString& name) const {
-    const QString wanted = name.toUpper();
+    const QString wanted = lookupName(name);
     for (std::size_t i = 0; i < section.keys.size(); ++i)
         if (upperName(section.keys[i].name) == wanted)
             return i;
@@ -44,7 +48,7 @@ void ClsINI::rebuildIndex() {
 
 ClsINI::Section& ClsINI::appendSection(const QString& name) {
     sections_.push_back(Section{store(name), {}});
-    const QString upper = name.toUpper();
+    const QString upper = upperName(sections_.back().name);
     if (!index_.contains(upper))
         index_.insert(upper, sections_.size() - 1);
     return sections_.back();
@@ -142,7 +146,10 @@ bool ClsINI::AddSection(const QString& section) {
 
 void ClsINI::setFileName(const QString& name) {
     fileName_ = name;
-    parse(FileSystem::isFile(name) ? FileSystem::readBytes(name) : QByteArray());
+    // The old model is gone also when the file cannot be read.
+    parse(QByteArray());
+    if (FileSystem::isFile(name))
+        parse(FileSystem::readBytes(name));
 }
 
 void ClsINI::parse(const QByteArray& bytes) {

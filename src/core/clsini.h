@@ -67,6 +67,8 @@ private:
     Slice store(const QString& text);
     QString text(Slice slice) const;
     QString upperName(Slice slice) const;
+    // A name as the buffer would hold it, upper-cased: what stored names are compared with.
+    static QString lookupName(const QString& name);
     std::optional<std::size_t> findSection(const QString& name) const;
     std::optional<std::size_t> findKey(const Section& section, const QString& name) const;
     Section& appendSection(const QString& name);
