@@ -2,6 +2,7 @@
 
 #include "core/mdi.h"
 #include "platform/ui/formslot.h"
+#include "testing/nf/nf.h"
 
 namespace forms {
 
@@ -10,11 +11,20 @@ platform::ui::FormSlot<::MDI>& mdiSlot() {
     static platform::ui::FormSlot<::MDI> slot;
     return slot;
 }
+platform::ui::FormSlot<::NF>& nfSlot() {
+    static platform::ui::FormSlot<::NF> slot;
+    return slot;
+}
 }  // namespace
 
 ::MDI& MDI() { return mdiSlot()(); }
 ::MDI* peekMDI() { return mdiSlot().peek(); }
+::NF& NF() { return nfSlot()(); }
+::NF* peekNF() { return nfSlot().peek(); }
 
-void discardAll() { mdiSlot().discard(); }
+void discardAll() {
+    nfSlot().discard();
+    mdiSlot().discard();
+}
 
 }  // namespace forms

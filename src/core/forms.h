@@ -1,6 +1,7 @@
 #pragma once
 
 class MDI;
+class NF;
 
 // One slot per window code: each function gives the window's current instance, making and
 // loading a new one when there is none (a window is loaded on first use).
@@ -9,6 +10,9 @@ namespace forms {
 ::MDI& MDI();
 // The instance if one exists, without making one.
 ::MDI* peekMDI();
+
+::NF& NF();
+::NF* peekNF();
 
 // Destroys every window at once, without unloading it (tests start afresh).
 void discardAll();

@@ -5,6 +5,7 @@
 #include "core/forms.h"
 #include "core/log.h"
 #include "core/mdi.h"
+#include "testing/nf/nf.h"
 #include "core/password.h"
 #include "core/product.h"
 #include "core/programerror.h"
@@ -106,12 +107,24 @@ void Main(const QString& commandLine) {
 
 void CloseAll() {
     State& s = state();
+    // The order of the unloads; each window clears its own flag when it unloads.
+    struct Loaded {
+        bool State::*flag;
+        std::function<platform::ui::Form*()> peek;
+    };
+    const Loaded windows[] = {
+        {&State::NFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekNF()); }},
+        {&State::MDIOpen, [] { return static_cast<platform::ui::Form*>(forms::peekMDI()); }},
+    };
+    // A second pass unloads what an unload of the first loaded again.
     for (int pass = 0; pass < 2; ++pass) {
-        if (s.MDIOpen) {
-            if (MDI* mdi = forms::peekMDI())
-                mdi->unload();
+        for (const Loaded& window : windows) {
+            if (!(s.*window.flag))
+                continue;
+            if (platform::ui::Form* form = window.peek())
+                form->unload();
             else
-                s.MDIOpen = false;
+                s.*window.flag = false;
         }
     }
     platform::ui::Dispatcher::processPending();

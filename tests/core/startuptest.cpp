@@ -4,6 +4,7 @@
 #include "core/password.h"
 #include "core/startup.h"
 #include "core/state.h"
+#include "testing/nf/nf.h"
 #include "platform/errors/error.h"
 #include "platform/ui/interaction.h"
 
@@ -161,6 +162,17 @@ TEST_F(StartupTest, CloseAllUnloadsTheMainWindowAndReleasesTheLanguage) {
     state().Lang();
     CloseAll();
     EXPECT_FALSE(state().hasLang());
+}
+
+TEST_F(StartupTest, CloseAllUnloadsAWindowThatAnUnloadLoadedAgain) {
+    Main(QStringLiteral("ADMIN:x;"));
+    // The main window's unload loads the registration form, after whose place in the order
+    // the first pass has already gone.
+    forms::MDI().Unload.connect([](int&) { forms::NF(); });
+    ASSERT_FALSE(state().NFOpen);
+    CloseAll();
+    EXPECT_FALSE(state().MDIOpen);
+    EXPECT_FALSE(state().NFOpen);
 }
 
 // The built program in a process of its own, on a copy of the program folder.

@@ -34,15 +34,44 @@ void SkinFile::fail(int number, const QString& section, const QString& key, cons
 
 QString SkinFile::text(const QString& section, const QString& key) const { return ini_.Value(section, key); }
 
+QString SkinFile::requiredText(const QString& section, const QString& key) const {
+    const QString value = text(section, key);
+    if (value == ClsINI::missing())
+        fail(Error::InvalidUseOfNull, section, key, QStringLiteral("нет значения"));
+    return value;
+}
+
+// Skins are shared between stations whatever their locale, so either mark is accepted.
+double SkinFile::toNumber(const QString& text) {
+    QString value = text;
+    const QString mark = Conversions::locale().decimalPoint();
+    value.replace(QLatin1Char('.'), mark).replace(QLatin1Char(','), mark);
+    return Conversions::toDouble(value);
+}
+
 double SkinFile::number(const QString& section, const QString& key) const {
     const QString value = text(section, key);
     if (value == ClsINI::missing())
         fail(Error::TypeMismatch, section, key, QStringLiteral("нет значения"));
     try {
-        return Conversions::toDouble(value);
+        return toNumber(value);
     } catch (const Error&) {
         fail(Error::TypeMismatch, section, key, QStringLiteral("\"%1\" не число").arg(value));
     }
+}
+
+double SkinFile::size(const QString& section, const QString& key) const {
+    const double value = number(section, key);
+    if (value < 0)
+        fail(Error::InvalidPropertyValue, section, key, QStringLiteral("размер %1 меньше нуля").arg(text(section, key)));
+    return value;
+}
+
+int SkinFile::wholeSize(const QString& section, const QString& key) const {
+    const int value = wholeNumber(section, key);
+    if (value < 0)
+        fail(Error::InvalidPropertyValue, section, key, QStringLiteral("размер %1 меньше нуля").arg(value));
+    return value;
 }
 
 int SkinFile::wholeNumber(const QString& section, const QString& key) const {

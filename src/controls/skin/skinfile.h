@@ -30,10 +30,15 @@ public:
 
     // The raw value; the missing value (one NUL) when absent.
     QString text(const QString& section, const QString& key) const;
+    // The value of a key that must be present (a font name).
+    QString requiredText(const QString& section, const QString& key) const;
     // A whole number that fits 16 bits.
     int wholeNumber(const QString& section, const QString& key) const;
-    // A number by the system's conversion.
+    // A number by the system's conversion; a point or a comma is the decimal mark.
     double number(const QString& section, const QString& key) const;
+    // Sizes in twips: numbers that are not negative.
+    double size(const QString& section, const QString& key) const;
+    int wholeSize(const QString& section, const QString& key) const;
     // The colour of the keys RGB.Red, RGB.Green and RGB.Blue (each a whole number 0..255).
     std::uint32_t color(const QString& section) const;
     // The picture of a key: skin folder + value.
@@ -45,12 +50,14 @@ public:
     // Forgets the faults already shown (tests).
     static void forgetReports();
 
-    // Raises the error of a fault of a key, named as the typed readers name theirs; for the
-    // checks that a control makes of the values it has read.
+    // Raises the fault of a key whose value a control found unusable.
     [[noreturn]] void fail(int number, const QString& section, const QString& key, const QString& fault) const;
 
-private:
+    // A skin's number text read as number() reads it (Error 13 when it is none), for values
+    // that carry a number after a rule letter.
+    static double toNumber(const QString& text);
 
+private:
     QString folder_;
     ClsINI ini_;
 };

@@ -26,6 +26,10 @@ public:
     void setText(const QString& text);
     bool Sorted() const { return sorted_; }
 
+protected:
+    // Click comes from the change of the chosen item.
+    bool clicksOnRelease() const override { return false; }
+
 private:
     QComboBox* combo() const;
 

@@ -70,6 +70,7 @@ QString ListBox::List(int index) const {
 
 void ListBox::setList(int index, const QString& item) {
     checkIndex(index);
+    const QSignalBlocker block(list());
     list()->item(index)->setText(item);
 }
 

@@ -37,6 +37,10 @@ public:
 
     Event<int> ItemCheck;  // Item
 
+protected:
+    // Click comes from the change of the selected item or of a check box.
+    bool clicksOnRelease() const override { return false; }
+
 private:
     QListWidget* list() const;
     void checkIndex(int index) const;
