@@ -2,6 +2,7 @@
 
 #include "core/mdi.h"
 #include "platform/ui/formslot.h"
+#include "testing/gf/gf.h"
 #include "testing/nf/nf.h"
 
 namespace forms {
@@ -9,6 +10,10 @@ namespace forms {
 namespace {
 platform::ui::FormSlot<::MDI>& mdiSlot() {
     static platform::ui::FormSlot<::MDI> slot;
+    return slot;
+}
+platform::ui::FormSlot<::GF>& gfSlot() {
+    static platform::ui::FormSlot<::GF> slot([] { return new ::GF(&MDI()); });
     return slot;
 }
 platform::ui::FormSlot<::NF>& nfSlot() {
@@ -19,11 +24,15 @@ platform::ui::FormSlot<::NF>& nfSlot() {
 
 ::MDI& MDI() { return mdiSlot()(); }
 ::MDI* peekMDI() { return mdiSlot().peek(); }
+::GF& GF() { return gfSlot()(); }
+::GF* peekGF() { return gfSlot().peek(); }
 ::NF& NF() { return nfSlot()(); }
 ::NF* peekNF() { return nfSlot().peek(); }
 
 void discardAll() {
     nfSlot().discard();
+    // The test window lives in the main window, which would destroy it with itself.
+    gfSlot().discard();
     mdiSlot().discard();
 }
 

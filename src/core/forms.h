@@ -1,5 +1,6 @@
 #pragma once
 
+class GF;
 class MDI;
 class NF;
 
@@ -10,6 +11,10 @@ namespace forms {
 ::MDI& MDI();
 // The instance if one exists, without making one.
 ::MDI* peekMDI();
+
+// The test window, a child of the main window.
+::GF& GF();
+::GF* peekGF();
 
 ::NF& NF();
 ::NF* peekNF();
