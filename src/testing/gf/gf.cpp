@@ -78,15 +78,12 @@ GF::GF(platform::ui::MdiForm* main)
 
     Frame2 = borderless(this, QStringLiteral("Frame2"));
     Frame2->Move(0, 4080, 9375, 735);
-    const auto skinnedButton = [this](const QString& name, double left, double width) {
-        auto* button = new zqCaps(Frame2, name);
-        button->Move(left, 0, width, 735);
-        return button;
-    };
-    Cap2 = skinnedButton(QStringLiteral("Cap2"), 120, 1935);
-    Cap1 = skinnedButton(QStringLiteral("Cap1"), 2040, 1935);
-    Cap4 = skinnedButton(QStringLiteral("Cap4"), 3960, 1815);
-    Cap3 = skinnedButton(QStringLiteral("Cap3"), 7320, 2055);
+    // The caption buttons are placed once they have their captions (Form_Load), so that the
+    // skin's rules place the texts they hold.
+    Cap2 = new zqCaps(Frame2, QStringLiteral("Cap2"));
+    Cap1 = new zqCaps(Frame2, QStringLiteral("Cap1"));
+    Cap4 = new zqCaps(Frame2, QStringLiteral("Cap4"));
+    Cap3 = new zqCaps(Frame2, QStringLiteral("Cap3"));
 
     FR3 = borderless(this, QStringLiteral("FR3"));
     FR3->Move(0, 0, 8535, 6015);
@@ -96,7 +93,6 @@ GF::GF(platform::ui::MdiForm* main)
     RTW = new zqRich(FR3, QStringLiteral("RTW"));
     RTW->Move(120, 840, 2295, 2535);
     pCap = new zqCaps(FR3, QStringLiteral("pCap"));
-    pCap->Move(0, 0, 2655, 855);
     PLab = new Label(FR3, QStringLiteral("PLab"));
     PLab->setBackStyle(0);
     PLab->setFont(font(QStringLiteral("MS Sans Serif"), 9.75));
@@ -156,6 +152,11 @@ void GF::Form_Load() {
         pCap->setVisible(true);
         PCom->setVisible(false);
     }
+    Cap2->Move(120, 0, 1935, 735);
+    Cap1->Move(2040, 0, 1935, 735);
+    Cap4->Move(3960, 0, 1815, 735);
+    Cap3->Move(7320, 0, 2055, 735);
+    pCap->Move(0, 0, 2655, 855);
     RTB->setLocked(true);
     engine.Log(QStringLiteral("<SYS:GFF:LOADE>"));
 }
