@@ -93,6 +93,16 @@ TEST_F(RunStateTest, ARestoreGivesBackTheSavedRunAndItsVariables) {
     EXPECT_EQ(variables, (std::vector<double>{0, 2.5}));
 }
 
+TEST_F(RunStateTest, VariablesComeBackToTheLastDigit) {
+    const std::vector<double> values{0, 1.0 / 3, 227433.829647431, 1e20 / 7, -2.5};
+    RunState(userFolder()).save(run(), 4, values);
+    const QStringList lines = unscrambledLines(folder.readBytes(relative()));
+    EXPECT_TRUE(lines.contains("p4=-2,5"));
+    std::vector<double> variables(5, 0.0);
+    EXPECT_TRUE(RunState(userFolder()).restoreVariables(0, 4, variables));
+    EXPECT_EQ(variables, values);
+}
+
 TEST_F(RunStateTest, VariablesSavedUnderAnotherLocaleStillRead) {
     {
         LocaleGuard english(QLocale(QLocale::English, QLocale::UnitedStates));

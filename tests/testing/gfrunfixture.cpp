@@ -1,5 +1,7 @@
 #include "testing/gfrunfixture.h"
 
+#include "core/enginegolden.h"
+
 #include "controls/skin/skinfile.h"
 #include "controls/zqcaps/zqcaps.h"
 #include "controls/zqlink/zqlink.h"
@@ -23,6 +25,7 @@
 #include "testing/zqcentral/zqcentral.h"
 #include "testing/zqcontrol/zqcontrol.h"
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QStyle>
@@ -69,6 +72,7 @@ RunFixture::RunFixture() {
 }
 
 void RunFixture::useLanguage(const QString& language) {
+    language_ = language;
     state().Lang().setFileName(ProgramFolder::path() + QStringLiteral("\\Zero\\") + language + QStringLiteral("=LANG.TXT"));
 }
 
@@ -149,6 +153,16 @@ void RunFixture::start(bool byRand) {
            u'[' + student + u' ' + group + QStringLiteral(" - ") + test + u']', test);
 }
 
+void RunFixture::killProgram() {
+    forms::discardAll();
+    state().dropTestEngine();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QString skin = state().SkinName;
+    resetState();
+    useSkin(!skin.isEmpty());
+    useLanguage(language_);
+}
+
 ZQNT& RunFixture::engine() const { return state().TestEngine(); }
 
 GF& RunFixture::window() const { return forms::GF(); }
@@ -219,4 +233,10 @@ QStringList RunFixture::studentLog() const {
         lines << (stamp < 0 ? line : line.mid(stamp + 3));
     }
     return lines;
+}
+
+QString RunFixture::report() const { return window().RTW->Text(); }
+
+QStringList RunFixture::recordLines(const QString& name, const QStringList& plainSections) const {
+    return unscrambledLines(folder.readBytes(name), plainSections);
 }

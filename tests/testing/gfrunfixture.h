@@ -44,6 +44,9 @@ protected:
     QStringList questionFiles() const;
     // Starts the run as the entry form does.
     void start(bool byRand = false);
+    // The program is gone (killed between two questions): its windows, its engine and its
+    // module state; the files stay. The next start() is a new sign-in.
+    void killProgram();
 
     ZQNT& engine() const;
     GF& window() const;
@@ -61,4 +64,11 @@ protected:
 
     // The student's log without the stamps.
     QStringList studentLog() const;
+    // The results report as shown.
+    QString report() const;
+    // A student's file read back with its values unscrambled (enginegolden.h).
+    QStringList recordLines(const QString& name, const QStringList& plainSections = {}) const;
+
+private:
+    QString language_;
 };

@@ -59,6 +59,18 @@ std::optional<std::int32_t> storedWhole(const QString& stored, double lowest, do
     }
 }
 
+// A variable's value as the system writes it when that text reads back as the same value;
+// otherwise the shortest text that does, so that a value shown again is the same to the last
+// digit.
+QString exactText(double value) {
+    const QString text = Conversions::toText(value);
+    if (Conversions::isNumeric(text) && Conversions::toDouble(text) == value)
+        return text;
+    QLocale locale = Conversions::locale();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
 QString fault(const QString& section, const QString& key, const QString& what) {
     return QStringLiteral("[%1] %2: %3").arg(section, key, what);
 }
@@ -96,7 +108,7 @@ void RunState::save(const RunData& run, int count, const std::vector<double>& va
     for (int j = 0; j <= count; ++j) {
         const auto at = static_cast<std::size_t>(j);
         addOnce(current, variableKey(j), [&] {
-            return Conversions::toText(at < variables.size() ? variables[at] : 0.0);
+            return exactText(at < variables.size() ? variables[at] : 0.0);
         });
     }
     ini.AddSection(Inf);
