@@ -8,7 +8,6 @@
 #include "core/engine/runstate.h"
 #include "core/engine/studentrecord.h"
 #include "core/forms.h"
-#include "core/log.h"
 #include "core/mdi.h"
 #include "core/product.h"
 #include "core/programerror.h"
@@ -25,6 +24,8 @@
 #include "platform/ui/interaction.h"
 #include "testing/gf/gf.h"
 #include "testing/zqcentral/zqcentral.h"
+
+#include <QScopeGuard>
 
 using platform::files::FileSystem;
 using platform::files::Paths;
@@ -49,14 +50,17 @@ void ZQNT::warn(const QString& text) const {
 void ZQNT::Log(const QString& ST, bool DAA) const {
     if (!state().LogsOn || preview() || run_.UserFolder.isEmpty())
         return;
-    AppendLogLine(run_.UserFolder + QStringLiteral("\\SYS.log"), ST, DAA);
+    log_.write(ST, DAA);
 }
 
 void ZQNT::Kate(const QStringList& FList, int FNum, bool ByRand, const QString& Cap, const QString& tCap) {
+    log_.hold();
+    const auto released = qScopeGuard([this] { log_.release(); });
     platform::runtime::Random::randomize();
     run_.ReportStack.clear();
     run_.UserFolder = platform::files::ProgramFolder::path() + QStringLiteral("\\User\\") + run_.Group +
                       QStringLiteral("\\") + run_.MyName;
+    log_.setPath(run_.UserFolder + QStringLiteral("\\SYS.log"));
     run_.TestCaption = tCap;
     Log(QString(59, u'='));
     Log(QStringLiteral("<SYS:KAT:BN>Начало теста для ") + run_.MyName + u'(' + run_.Group + u')');

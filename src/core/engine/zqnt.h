@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/engine/rundata.h"
+#include "core/engine/studentlog.h"
 
 #include <QObject>
 #include <QString>
@@ -80,6 +81,8 @@ private:
     void recordResult(const RunFigures& figures, bool CRC);
 
     RunData run_;
+    // Written line by line outside the engine's own steps, in one append per step inside them.
+    mutable StudentLog log_;
     bool ended_ = false;
     bool saveFaultShown_ = false;
 };

@@ -58,6 +58,7 @@ void ZQNT::LoadState(int count, bool ask) {
                 break;
             default:
                 Log(QStringLiteral("<SYS:RTS:EX>Пользовтель не загрузил незавершенный тест."));
+                log_.flush();
                 Interaction::current().endProgram(0);
             }
         }

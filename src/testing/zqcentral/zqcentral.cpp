@@ -214,8 +214,10 @@ void zqCentral::redrawRows(bool ReOnly) {
                 row.setWidth(fr1_->Width());
                 row.setCaption(zqc_->Values(i));
                 row.setVisible(true);
-                row.setValue(static_cast<std::uint8_t>(cachedType_ * 2 - 1));
-                row.setValue(zqc_->Trone(i));
+                // The row's off state of its kind, then the input's state of the option: the
+                // input always has one for a list, so the off state is never seen.
+                const std::uint8_t shown = zqc_->Trone(i);
+                row.setValue(shown != 0 ? shown : static_cast<std::uint8_t>(cachedType_ * 2 - 1));
             });
         }
         ignoreErrors([&] { fr1_->setWidth(Width() - vd_->Width()); });
