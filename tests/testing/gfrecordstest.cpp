@@ -160,6 +160,14 @@ TEST_F(RecordsTest, APreviewWritesNoFileAndTellsWhetherTheAnswerWasRight) {
     }
 }
 
+TEST_F(RecordsTest, OnlyTheExactPreviewNameWritesNothing) {
+    student = QStringLiteral("testname");
+    registerStudent();
+    start();
+    EXPECT_TRUE(studentLog().contains("<SYS:KAT:LOADING>" + s("Загрузка...")));
+    EXPECT_TRUE(folder.exists(studentFile("S--S.cfg")));
+}
+
 TEST_F(RecordsTest, ARunLongerThanTheTestIsShortenedToItsFiles) {
     writeRunLength(5);
     start();

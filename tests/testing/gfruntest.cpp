@@ -32,9 +32,9 @@ protected:
         // Scored as a whole: 3 for right, 1 taken for wrong; 2 and 1; 5 and 2.
         writeQuestion("q1.txt", choice(1, s("Какие числа чётные?"), {"2", "3", "4"}, "0;2", {u'0', {3, 1}}));
         writeQuestion("q2.txt", choice(2, s("Сколько будет 2+2?"), {"3", "4", "5"}, "1", {u'0', {2, 1}}));
-        writeQuestion("q3.txt", typed(s("Сколько будет 1/4?"), "[1/4]", {u'0', {5, 2}}));
+        writeQuestion("q3.txt", typed(s("Сколько будет 1/4? (*%)"), "[1/4]", {u'0', {5, 2}}));
         writeRunLength(3);
-        writeGrades({{0, 59, s("Плохо, %nm: %p1%")}, {60, 100, s("Хорошо, %nm: %r1 из %r2")}});
+        writeGrades({{0, 59, s("Плохо, %nm: %p1%*")}, {60, 100, s("Хорошо, %nm: %r1 из %r2")}});
     }
 
     // The header of a question in the report, by the look's style file.
@@ -97,14 +97,15 @@ TEST_P(RunTest, WrongAndSkippedAnswersFillTheReportUnderTheGradeMessage) {
 
     // -1 + 2 - 2 of 10: the score percentage is 0.
     const QString shown = report();
-    EXPECT_TRUE(shown.startsWith(s("\r\nПлохо, Иванов: 0%\r\n"))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(s("\r\nПлохо, Иванов: 0%*\r\n"))) << shown.toStdString();
     const qsizetype first = shown.indexOf(header("3", 1));
     const qsizetype third = shown.indexOf(header("3", 3));
     ASSERT_GT(first, 0);
     EXPECT_GT(third, first);
     EXPECT_FALSE(shown.contains(header("3", 2)));
     EXPECT_TRUE(shown.contains(s("Неверно (1).\r\n[V][ ]2\r\n[ ][V]3\r\n[V][ ]4\r\n")));
-    EXPECT_TRUE(shown.contains(s("Неверно (2).\r\n0,25\r\n0,5\r\n")));
+    // The report's own marks "*" and "%" come through as the text holds them.
+    EXPECT_TRUE(shown.contains(s("Сколько будет 1/4? (*%)Неверно (2).\r\n0,25\r\n0,5\r\n")));
     EXPECT_EQ(studentLog().count(s("<USER.ANSWER>Пользователь ответил НЕВЕРНО(Какие числа чётные?...)")), 1);
     EXPECT_EQ(recordLines(studentFile("W--W.cfg"), {"Inf", "RE"}).mid(1, 4), (QStringList{"r1=-1", "r2=10", "r3=1", "r4=3"}));
 }

@@ -30,7 +30,13 @@ GradeTable GradeTable::read(const QString& path) {
         table.faults_ << QStringLiteral("файла нет");
         return table;
     }
-    return parse(FileSystem::readText(path));
+    try {
+        return parse(FileSystem::readText(path));
+    } catch (const platform::Error& error) {
+        GradeTable table;
+        table.faults_ << error.message();
+        return table;
+    }
 }
 
 GradeTable GradeTable::parse(const QString& text) {

@@ -1,5 +1,6 @@
 #include "core/engine/reportstyle.h"
 
+#include "platform/errors/error.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/programfolder.h"
 #include "platform/text/conversions.h"
@@ -14,10 +15,15 @@ const QString Common = QStringLiteral("RTW.C");
 }  // namespace
 
 ReportStyle::ReportStyle(const QString& skinName) : path_(pathOf(skinName)) {
-    if (FileSystem::isFile(path_))
-        ini_.setFileName(path_);
-    else
+    if (!FileSystem::isFile(path_)) {
         note(QStringLiteral("файла нет"));
+        return;
+    }
+    try {
+        ini_.setFileName(path_);
+    } catch (const platform::Error& error) {
+        note(error.message());
+    }
 }
 
 QString ReportStyle::pathOf(const QString& skinName) {

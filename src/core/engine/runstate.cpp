@@ -124,7 +124,11 @@ void RunState::save(const RunData& run, int count, const std::vector<double>& va
 
 std::optional<QString> RunState::damage(int runLength) const {
     ClsINI ini;
-    load(ini);
+    try {
+        load(ini);
+    } catch (const platform::Error& error) {
+        return error.message();
+    }
     for (long s = 1; s <= ini.SectionsCount(); ++s) {
         const QString section = ini.SectionName(s);
         for (long k = 1; k <= ini.ValuesCount(section); ++k) {
@@ -202,7 +206,11 @@ void RunState::restore(RunData& run) const {
 
 bool RunState::restoreVariables(int index, int count, std::vector<double>& variables) const {
     ClsINI ini;
-    load(ini);
+    try {
+        load(ini);
+    } catch (const platform::Error&) {
+        return false;
+    }
     const QString section = QString::number(index);
     std::vector<double> restored = variables;
     for (int j = 0; j <= count; ++j) {

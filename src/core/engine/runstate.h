@@ -31,16 +31,16 @@ public:
     // variable count of the question on screen (-1 for none).
     void save(const RunData& run, int count, const std::vector<double>& variables) const;
 
-    // The first fault of a state that cannot be restored (a value that is not scrambled, a
-    // number that is none or out of range), naming the section and the key; nothing when the
-    // state is sound. runLength is the length the run has without the state.
+    // The first fault of a state that cannot be restored (a file that cannot be read, a value
+    // that is not scrambled, a number that is none or out of range), naming the section and
+    // the key; nothing when the state is sound. runLength is the length the run has without the state.
     std::optional<QString> damage(int runLength) const;
     // Restores the run from a sound state (the questions, answers, order, names, report,
     // position and counters); the resume point is left to the caller.
     void restore(RunData& run) const;
     // The saved values p0 to p(count) of the question at index, where present, into variables
-    // (which holds positions 0 to count); false when a value is damaged (variables then stay
-    // as they were).
+    // (which holds positions 0 to count); false when a value is damaged or the file cannot be
+    // read (variables then stay as they were).
     bool restoreVariables(int index, int count, std::vector<double>& variables) const;
 
     // Truncated to zero bytes (a resume declined).

@@ -101,11 +101,12 @@ int ZQNT::runLength(int FNum) {
     const QString path = run_.MyFolder + QStringLiteral("\\Alls.cfg");
     QString fault;
     std::optional<int> n;
-    if (!FileSystem::isFile(path)) {
+    ClsINI ini;
+    if (!FileSystem::isFile(path))
         fault = QStringLiteral("файла нет");
-    } else {
-        ClsINI ini;
-        ini.setFileName(path);
+    else if (!platform::ignoreErrors([&] { ini.setFileName(path); }))
+        fault = QStringLiteral("файл не читается");
+    if (fault.isEmpty()) {
         const QString stored = ini.Value(QStringLiteral("Inf"), QStringLiteral("Alled"));
         if (stored == ClsINI::missing()) {
             fault = QStringLiteral("нет ключа [Inf] Alled");
