@@ -110,6 +110,21 @@ TEST_P(RunTest, WrongAndSkippedAnswersFillTheReportUnderTheGradeMessage) {
     EXPECT_EQ(recordLines(studentFile("W--W.cfg"), {"Inf", "RE"}).mid(1, 4), (QStringList{"r1=-1", "r2=10", "r3=1", "r4=3"}));
 }
 
+TEST_P(RunTest, AnswerWithNothingChosenIsASkip) {
+    writeQuestion("q1.txt", choice(2, "q1", {"a", "b"}, "1"));
+    start();
+    choose(1);
+    answer();
+    EXPECT_EQ(shownFile(), "q2.txt");
+    answer();  // nothing chosen on this question
+    EXPECT_EQ(shownFile(), "q3.txt");
+    EXPECT_EQ(engine().run().Answers[1], QString());
+    EXPECT_EQ(engine().run().Counters[RunData::RunAnswered], 1);
+    type(s("0,25"));
+    answer();
+    EXPECT_EQ(shownFile(), "q2.txt");
+}
+
 TEST_P(RunTest, AnswersScoredOptionByOptionAndRangeByRange) {
     // R = 2 and W = 1 for each of three options; a typed 2 to 3 earns 4.
     writeQuestion("q1.txt", choice(1, s("Выберите"), {"a", "b", "c"}, "0;1", {u'1', {2, 1, 2, 1, 2, 1}}));

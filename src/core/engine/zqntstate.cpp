@@ -53,7 +53,7 @@ void ZQNT::LoadState(int count, bool ask) {
                 Log(QStringLiteral("<SYS:RTS:NTLE>Незавершенный тест загружен."));
                 break;
             case MsgBox::No:
-                file.truncate();
+                platform::ignoreErrors([&] { file.truncate(); });
                 Log(QStringLiteral("<SYS:RTS:NTE>Пользователь не продолжил незавершенный тест."));
                 break;
             default:

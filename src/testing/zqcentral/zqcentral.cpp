@@ -128,7 +128,12 @@ void zqCentral::GAnswer(const QString& vAns, bool MakeMe) {
     ReKate(false);
 }
 
-void zqCentral::Clear() { zqc_->Clear(); }
+// The input keeps a list's last answer through its own Clear; the area empties it, so that an
+// answer never given to the next question cannot be taken for one.
+void zqCentral::Clear() {
+    zqc_->Clear();
+    zqc_->setAnswer(QString());
+}
 
 void zqCentral::Lose() { vd_->Lose(); }
 

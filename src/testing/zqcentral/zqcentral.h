@@ -38,6 +38,7 @@ public:
     QString Answer() const;
     void setAnswer(const QString& vAns);
     void GAnswer(const QString& vAns, bool MakeMe = false);
+    // Empties the input and its answer; no redraw.
     void Clear();
     // Redraws the skinned view from the input; ReOnly lays out the rows there are.
     void ReKate(bool ReOnly = false);
