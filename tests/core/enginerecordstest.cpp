@@ -44,7 +44,7 @@ TEST_F(GradeTableTest, BadRecordsAreLeftOutAndNamed) {
     EXPECT_EQ(table.faults(), (QStringList{s("запись 1: границы не числа"), s("запись 2: текст повреждён")}));
     EXPECT_EQ(table.matches(50), QStringList{QStringLiteral("ok")});
     const GradeTable missing = GradeTable::read(folder.path() + QStringLiteral("\\Data\\T\\msg.cfg"));
-    EXPECT_TRUE(missing.missing());
+    EXPECT_EQ(missing.faults(), QStringList{s("файла нет")});
     EXPECT_TRUE(missing.records().empty());
 }
 

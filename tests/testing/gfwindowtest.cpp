@@ -194,6 +194,20 @@ protected:
     void SetUp() override { writeQuestions(); }
 };
 
+TEST_F(OneLookWindowTest, ASkinThatCannotBeReadLeavesTheRunInThePlainLook) {
+    state().SkinName = QStringLiteral("Missing");
+    // The question box, the answer row and the engine each report the fault once.
+    for (int i = 0; i < 3; ++i)
+        script->answerMessage(platform::ui::MsgBox::Ok);
+    start();
+    EXPECT_TRUE(script->texts("message").last().contains(QStringLiteral("Missing/Main.ini, [form] RGB.Red")));
+    EXPECT_FALSE(window().skinned());
+    EXPECT_DOUBLE_EQ(window().Frame1->Left(), 0);
+    EXPECT_DOUBLE_EQ(window().Frame2->Left(), -20000);
+    EXPECT_TRUE(window().LD->ZQC()->Visible());
+    EXPECT_TRUE(window().PCom->Visible());
+}
+
 TEST_F(OneLookWindowTest, EnterGivesTheAnswer) {
     useSkin(false);
     start();

@@ -26,7 +26,6 @@ int threeDigits(QStringView text) {
 GradeTable GradeTable::read(const QString& path) {
     if (!FileSystem::isFile(path)) {
         GradeTable table;
-        table.missing_ = true;
         table.faults_ << QStringLiteral("файла нет");
         return table;
     }

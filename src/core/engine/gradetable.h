@@ -24,7 +24,6 @@ public:
 
     const std::vector<Record>& records() const { return records_; }
     const QStringList& faults() const { return faults_; }
-    bool missing() const { return missing_; }
 
     // The messages of the records whose range holds the percentage, in the file's order.
     QStringList matches(double percentage) const;
@@ -32,5 +31,4 @@ public:
 private:
     std::vector<Record> records_;
     QStringList faults_;
-    bool missing_ = false;
 };
