@@ -98,6 +98,7 @@ TEST_P(RunTest, WrongAndSkippedAnswersFillTheReportUnderTheGradeMessage) {
     // -1 + 2 - 2 of 10: the score percentage is 0.
     const QString shown = report();
     EXPECT_TRUE(shown.startsWith(s("\r\nПлохо, Иванов: 0%*\r\n"))) << shown.toStdString();
+    EXPECT_EQ(window().RTW->SelStart(), 0);
     const qsizetype first = shown.indexOf(header("3", 1));
     const qsizetype third = shown.indexOf(header("3", 3));
     ASSERT_GT(first, 0);

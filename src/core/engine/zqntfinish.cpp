@@ -79,6 +79,8 @@ void ZQNT::Crack(bool CRC) {
         s.RunMode = State::RunFinished;
         RenderReport();
         Result(true);
+        // The report opens at its top, where the grade message stands.
+        forms::GF().RTW->setSelStart(0);
     } else if (s.RunMode == State::Preview) {
         const bool right = run_.Answers[0] == s.QRight;
         platform::ui::Interaction::current().messageBox(
