@@ -6,6 +6,8 @@
 #include "support/tempprogramfolder.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QProcess>
 
@@ -114,6 +116,49 @@ TEST(FilesProcesses, TheLockOfAProcessThatDiedIsTakenOver) {
     EXPECT_LT(timer.elapsed(), 5000);  // at once, not after the lock's age ran out
     EXPECT_EQ(folder.read(QStringLiteral("Zero/SN.cfg")), QStringLiteral("kept\r\nnext\r\n"));
     EXPECT_FALSE(folder.exists(QStringLiteral("Zero/.SN.cfg.lock")));
+}
+
+// A process killed between making a lock file and writing its name into it leaves the file
+// empty: the lock of the file, or the guard beside it under which a stale lock is removed.
+// Either is taken over a moment after it was made, long before the lock's age runs out.
+TEST(FilesProcesses, TheEmptyLockOfAProcessThatDiedWhileTakingItIsTakenOverSoon) {
+    TempProgramFolder folder;
+    const auto leaveEmpty = [&folder](const QString& relative, int ageMs) {
+        folder.write(relative, QString());
+        QFile file(folder.file(relative));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addMSecs(-ageMs), QFileDevice::FileModificationTime));
+    };
+    struct Case {
+        const char* name;
+        bool deadHolder;  // the lock is held by a process that died
+        const char* empty;
+        int ageMs;
+        qint64 soonest;
+        qint64 latest;
+    };
+    const Case cases[] = {
+        {"an empty lock made long ago", false, "Zero/.SN.cfg.lock", 3000, 0, 500},
+        {"an empty lock made just now", false, "Zero/.SN.cfg.lock", 0, 900, 5000},
+        {"a dead holder's lock and an empty guard", true, "Zero/.SN.cfg.lock.rmlock", 3000, 0, 500},
+    };
+    QString expected;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.deadHolder)
+            killed(*startChild(QStringLiteral("modify"), folder.path()));
+        leaveEmpty(QString::fromLatin1(c.empty), c.ageMs);
+
+        QElapsedTimer timer;
+        timer.start();
+        FileSystem::appendText(QStringLiteral("Zero\\SN.cfg"), QStringLiteral("line\r\n"));
+        EXPECT_GE(timer.elapsed(), c.soonest);
+        EXPECT_LT(timer.elapsed(), c.latest);
+        EXPECT_FALSE(folder.exists(QStringLiteral("Zero/.SN.cfg.lock")));
+        EXPECT_FALSE(folder.exists(QStringLiteral("Zero/.SN.cfg.lock.rmlock")));
+        expected += QStringLiteral("line\r\n");
+    }
+    EXPECT_EQ(folder.read(QStringLiteral("Zero/SN.cfg")), expected);
 }
 
 TEST(FilesProcesses, TwoProcessesAppendingUnderTheLockLoseNoLine) {
