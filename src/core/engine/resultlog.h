@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -27,9 +28,23 @@ public:
     static QString resultsPath();
     static QString summaryPath();
 
+    // The keys of a record in the order they are written (WHOS ... SCPR), and a record's
+    // plain values in that order.
+    static const QStringList& keys();
+    static QStringList values(const Record& record);
+    // The record of plain values in the order of keys(); Error 13 for a number that is none.
+    static Record fromValues(const QStringList& values);
+
     // Appends a section named by the number of sections before plus 1 (the next free number
     // when a section of that name is already there); returns the name.
     static QString appendRecord(const Record& record);
     // Appends one line and CR LF.
     static void appendSummary(const QString& line);
+
+    // The same for a second attempt after the program stopped while writing a run's entries:
+    // an entry equal to the one given that begins at or after byte `after` of its file (the
+    // file's length when the run finished) is that run's, and is not written again. A file
+    // shorter than that has been emptied since and is searched whole.
+    static void appendRecordOnce(const Record& record, qint64 after);
+    static void appendSummaryOnce(const QString& line, qint64 after);
 };

@@ -1,6 +1,7 @@
 #include "core/engine/runstate.h"
 
 #include "core/clsini.h"
+#include "core/engine/finishedrun.h"
 #include "core/scramble.h"
 #include "platform/errors/error.h"
 #include "platform/files/filesystem.h"
@@ -16,6 +17,10 @@ using platform::text::Conversions;
 namespace {
 
 const QString Inf = QStringLiteral("Inf");
+const QString Fin = QStringLiteral("Fin");
+const QString SummaryKey = QStringLiteral("Line");
+const QString ResultsLengthKey = QStringLiteral("SNLength");
+const QString SummaryLengthKey = QStringLiteral("LogLength");
 
 QString counterKey(std::size_t j) { return QStringLiteral("r") + QString::number(j); }
 QString variableKey(int j) { return QStringLiteral("p") + QString::number(j); }
@@ -223,6 +228,62 @@ bool RunState::restoreVariables(int index, int count, std::vector<double>& varia
     }
     variables = std::move(restored);
     return true;
+}
+
+void RunState::saveFinished(const FinishedRun& finished) const {
+    ClsINI ini;
+    const auto add = [&ini](const QString& key, const QString& value) { ini.AddValue(Fin, key, ScrambleText(value)); };
+    for (std::size_t i = 0; i < finished.totals.size(); ++i)
+        add(QStringLiteral("r") + QString::number(i + 1), QString::number(finished.totals[i]));
+    const QStringList values = ResultLog::values(finished.record);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        add(ResultLog::keys()[i], values[i]);
+    add(SummaryKey, finished.summary);
+    add(ResultsLengthKey, QString::number(finished.resultsLength));
+    add(SummaryLengthKey, QString::number(finished.summaryLength));
+    FileSystem::writeBytes(path_, ini.serialize());
+}
+
+bool RunState::holdsFinished() const {
+    ClsINI ini;
+    return offered() && platform::ignoreErrors([&] { load(ini); }) && ini.SectionExists(Fin);
+}
+
+FinishedRun RunState::finished() const {
+    ClsINI ini;
+    load(ini);
+    const auto text = [&ini](const QString& key) {
+        if (!ini.ValueExists(Fin, key))
+            platform::Error::raise(platform::Error::InvalidArgument, QStringLiteral("[%1] %2").arg(Fin, key));
+        try {
+            return UnscrambleText(ini.Value(Fin, key));
+        } catch (const platform::Error& error) {
+            throw platform::Error(error.number(), fault(Fin, key, error.message()));
+        }
+    };
+    const auto whole = [&text](const QString& key) {
+        bool ok = false;
+        const qint64 value = text(key).toLongLong(&ok);
+        if (!ok)
+            platform::Error::raise(platform::Error::TypeMismatch, QStringLiteral("[%1] %2").arg(Fin, key));
+        return value;
+    };
+    FinishedRun finished;
+    for (std::size_t i = 0; i < finished.totals.size(); ++i) {
+        const QString key = QStringLiteral("r") + QString::number(i + 1);
+        const qint64 total = whole(key);
+        if (total < std::numeric_limits<std::int32_t>::min() || total > std::numeric_limits<std::int32_t>::max())
+            platform::Error::raise(platform::Error::Overflow, QStringLiteral("[%1] %2").arg(Fin, key));
+        finished.totals[i] = static_cast<std::int32_t>(total);
+    }
+    QStringList values;
+    for (const QString& key : ResultLog::keys())
+        values << text(key);
+    finished.record = ResultLog::fromValues(values);
+    finished.summary = text(SummaryKey);
+    finished.resultsLength = whole(ResultsLengthKey);
+    finished.summaryLength = whole(SummaryLengthKey);
+    return finished;
 }
 
 void RunState::truncate() const { FileSystem::writeBytes(path_, QByteArray()); }

@@ -8,12 +8,14 @@
 #include <vector>
 
 class ClsINI;
+struct FinishedRun;
 
 // The saved state of an unfinished run, S--S.cfg in the student's folder: one section per
 // question ("0" to "N": File, Ans, Quir and the variable values p0, p1 ... of a question
 // that was shown) and the section Inf (the counters r0 to r7, Folder, Serkn, Caption, Redict,
 // Reduce). Every value is scrambled. Values written once stay as the first save wrote them;
-// the counters and the report are replaced at every save.
+// the counters and the report are replaced at every save. While a finished run's entries are
+// written, the file holds them instead (the section Fin), and is emptied once they are.
 class RunState {
 public:
     // The state file of a student's folder.
@@ -42,6 +44,13 @@ public:
     // (which holds positions 0 to count); false when a value is damaged or the file cannot be
     // read (variables then stay as they were).
     bool restoreVariables(int index, int count, std::vector<double>& variables) const;
+
+    // Replaces the state by the entries of the finished run.
+    void saveFinished(const FinishedRun& finished) const;
+    // The file holds the entries of a finished run.
+    bool holdsFinished() const;
+    // Those entries; Error 13 or 5 naming the key for a value that is damaged.
+    FinishedRun finished() const;
 
     // Truncated to zero bytes (a resume declined).
     void truncate() const;

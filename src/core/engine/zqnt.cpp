@@ -72,6 +72,7 @@ void ZQNT::Kate(const QStringList& FList, int FNum, bool ByRand, const QString& 
     run_.resize(n);
 
     if (!preview()) {
+        completeFinishedRun();
         readTotals();
         if (RunState(run_.UserFolder).offered())
             LoadState(-1, true);

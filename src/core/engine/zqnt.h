@@ -11,6 +11,7 @@
 
 class RunFigures;
 class RunState;
+struct FinishedRun;
 
 // The test engine: runs one test for one student, or one question for the administrator's
 // preview (the name "TestName"), through the test window GF. It chooses the questions, shows
@@ -78,7 +79,13 @@ private:
 
     void scoreAnswer(const QString& Ans);
     void RenderReport();
-    void recordResult(const RunFigures& figures, bool CRC);
+    // What the finished run writes.
+    FinishedRun finishedRun(const RunFigures& figures, bool CRC) const;
+    // Writes it (the totals, the result record, the summary line) and empties the run state;
+    // again: a second attempt, after the program stopped during the first.
+    void writeRecords(const FinishedRun& finished, bool again);
+    // Writes what a run that finished before the program stopped left in the run state.
+    void completeFinishedRun();
 
     RunData run_;
     // Written line by line outside the engine's own steps, in one append per step inside them.

@@ -5,6 +5,7 @@
 
 #include "controls/zqrich/zqrich.h"
 #include "core/clsini.h"
+#include "core/engine/finishedrun.h"
 #include "core/engine/gradetable.h"
 #include "core/engine/reportstack.h"
 #include "core/engine/reportstyle.h"
@@ -18,6 +19,7 @@
 #include "core/startup.h"
 #include "core/state.h"
 #include "platform/errors/error.h"
+#include "platform/files/filesystem.h"
 #include "platform/files/paths.h"
 #include "platform/runtime/clock.h"
 #include "platform/text/conversions.h"
@@ -28,7 +30,9 @@
 #include <QScopeGuard>
 
 #include <limits>
+#include <optional>
 
+using platform::files::FileSystem;
 using platform::files::Paths;
 using platform::text::Conversions;
 
@@ -48,13 +52,14 @@ void ZQNT::Crack(bool CRC) {
             if (!run_.Answers[static_cast<std::size_t>(i)].isEmpty())
                 ++answeredCount;
         slotCount = run_.lastIndex() + 1;
-        const RunState file(run_.UserFolder);
-        try {
-            file.empty();
-        } catch (const platform::Error& error) {
-            warn(QStringLiteral("Ход законченного теста ученика %1 (%2) не удалось стереть: %3")
-                     .arg(run_.MyName, run_.Group, error.message()));
-        }
+    }
+    const RunFigures figures(run_, answeredCount, slotCount);
+    std::optional<FinishedRun> finished;
+    if (!preview()) {
+        // The run state gives way to the run's entries until they are written. A state that
+        // cannot be written is reported when it is emptied.
+        finished = finishedRun(figures, CRC);
+        platform::ignoreErrors([&] { RunState(run_.UserFolder).saveFinished(*finished); });
     }
     Log(QStringLiteral("<SYS:CRK:B>"));
 
@@ -63,15 +68,17 @@ void ZQNT::Crack(bool CRC) {
     if (!grades.faults().isEmpty())
         warn(QStringLiteral("Тест «%1»: сообщения об оценке в файле %2 не прочитаны (%3).\r\nРезультат записан.")
                  .arg(run_.TestCaption, Paths::resolve(gradePath), grades.faults().join(QStringLiteral("; "))));
-    const RunFigures figures(run_, answeredCount, slotCount);
     QString gradeMessage;
     for (const QString& message : grades.matches(figures.scorePercentage())) {
         gradeMessage = figures.gradeMessage(message, run_.MyName);
         Log(QStringLiteral("<USER.ON EXIT> ") + QString(gradeMessage).replace(QStringLiteral("\r\n"), QStringLiteral("\\\\")));
     }
 
-    if (!preview())
-        recordResult(figures, CRC);
+    if (finished) {
+        ended_ = true;
+        Log(QStringLiteral("<SYS:CRK:END>"));
+        writeRecords(*finished, false);
+    }
     Log(QStringLiteral("<SYS:CRK:E>"));
     AddStak(QStringLiteral("\r\n") + gradeMessage, 6);
 
@@ -89,50 +96,78 @@ void ZQNT::Crack(bool CRC) {
     }
 }
 
-void ZQNT::recordResult(const RunFigures& figures, bool CRC) {
+FinishedRun ZQNT::finishedRun(const RunFigures& figures, bool CRC) const {
     const auto& c = run_.Counters;
-    const StudentRecord record(run_.UserFolder);
-    try {
-        record.setTotals({c[RunData::TotalScore], c[RunData::TotalMaxScore], c[RunData::TotalRight], c[RunData::TotalAnswered]});
-    } catch (const platform::Error& error) {
-        warn(QStringLiteral("Итоги ученика %1 (%2) не записаны: %3").arg(run_.MyName, run_.Group, error.message()));
-    }
-    ended_ = true;
-    Log(QStringLiteral("<SYS:CRK:END>"));
-
+    FinishedRun finished;
+    finished.totals = {c[RunData::TotalScore], c[RunData::TotalMaxScore], c[RunData::TotalRight], c[RunData::TotalAnswered]};
     const QDateTime now = platform::runtime::Clock::now();
-    const QString date = Conversions::shortDate(now.date());
-    const QString time = Conversions::timeOfDay(now.time());
-    const QString pre = state().Lang().Value(QStringLiteral("ERROR"), CRC ? QStringLiteral("001") : QStringLiteral("002"));
-    ResultLog::Record result;
+    ResultLog::Record& result = finished.record;
     result.who = run_.MyName;
     result.group = run_.Group;
     result.what = run_.TestCaption;
-    result.when = date;
-    result.whenTime = time;
-    result.pre = pre;
+    result.when = Conversions::shortDate(now.date());
+    result.whenTime = Conversions::timeOfDay(now.time());
+    result.pre = state().Lang().Value(QStringLiteral("ERROR"), CRC ? QStringLiteral("001") : QStringLiteral("002"));
     result.scorePct10 = figures.scorePct10();
     result.rightPct10 = figures.rightPct10();
     result.answered = figures.answeredCount();
     result.slotCount = figures.slotCount();
     result.answeredPct10 = figures.answeredPct10();
+
+    const QString caption = forms::MDI().Caption();
+    const qsizetype bracket = caption.indexOf(u'[');
+    finished.summary = result.when + u' ' + result.whenTime + QStringLiteral(" :  ") + u'[' +
+                       (bracket < 0 ? caption : caption.mid(bracket + 1)) + result.pre +
+                       figures.summary(state().Lang().Value(QStringLiteral("ERROR"), QStringLiteral("003")));
+    finished.resultsLength = FileSystem::length(ResultLog::resultsPath());
+    finished.summaryLength = FileSystem::length(ResultLog::summaryPath());
+    return finished;
+}
+
+void ZQNT::writeRecords(const FinishedRun& finished, bool again) {
     try {
-        ResultLog::appendRecord(result);
+        StudentRecord(run_.UserFolder).setTotals(finished.totals);
+    } catch (const platform::Error& error) {
+        warn(QStringLiteral("Итоги ученика %1 (%2) не записаны: %3").arg(run_.MyName, run_.Group, error.message()));
+    }
+    try {
+        if (again)
+            ResultLog::appendRecordOnce(finished.record, finished.resultsLength);
+        else
+            ResultLog::appendRecord(finished.record);
     } catch (const platform::Error& error) {
         warn(QStringLiteral("Результат ученика %1 (%2) не записан в журнал результатов: %3")
                  .arg(run_.MyName, run_.Group, error.message()));
     }
-
-    const QString caption = forms::MDI().Caption();
-    const qsizetype bracket = caption.indexOf(u'[');
-    const QString line = date + u' ' + time + QStringLiteral(" :  ") + u'[' +
-                         (bracket < 0 ? caption : caption.mid(bracket + 1)) + pre +
-                         figures.summary(state().Lang().Value(QStringLiteral("ERROR"), QStringLiteral("003")));
     try {
-        ResultLog::appendSummary(line);
+        if (again)
+            ResultLog::appendSummaryOnce(finished.summary, finished.summaryLength);
+        else
+            ResultLog::appendSummary(finished.summary);
     } catch (const platform::Error& error) {
         warn(QStringLiteral("Итог теста ученика %1 (%2) не записан в сводку: %3").arg(run_.MyName, run_.Group, error.message()));
     }
+    try {
+        RunState(run_.UserFolder).empty();
+    } catch (const platform::Error& error) {
+        warn(QStringLiteral("Ход законченного теста ученика %1 (%2) не удалось стереть: %3")
+                 .arg(run_.MyName, run_.Group, error.message()));
+    }
+}
+
+void ZQNT::completeFinishedRun() {
+    const RunState file(run_.UserFolder);
+    if (!file.holdsFinished())
+        return;
+    FinishedRun finished;
+    try {
+        finished = file.finished();
+    } catch (const platform::Error& error) {
+        setStateAside(file, error.message(), QStringLiteral("Результат прерванного теста не записан"));
+        return;
+    }
+    Log(QStringLiteral("<SYS:KAT:FIN>Дописан результат теста, прерванного при завершении."));
+    writeRecords(finished, true);
 }
 
 void ZQNT::RenderReport() {
