@@ -21,9 +21,10 @@ function(examiner_add_test_folder folder)
   target_link_libraries(${name} PRIVATE examiner_test_support ${ARGN} examiner_warnings)
   # Qt values print readably in every failure.
   target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/printers.h)
-  # Timings are measured alone, so that tests running beside them do not skew them.
+  # Timings are measured alone, so that tests running beside them do not skew them; the
+  # stations start many processes of their own.
   set(serial FALSE)
-  if(folder STREQUAL "performance")
+  if(folder STREQUAL "performance" OR folder STREQUAL "stations")
     set(serial TRUE)
   endif()
   gtest_discover_tests(${name}
