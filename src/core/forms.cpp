@@ -2,6 +2,7 @@
 
 #include "core/mdi.h"
 #include "platform/ui/formslot.h"
+#include "testing/bf/bf.h"
 #include "testing/nf/nf.h"
 
 namespace forms {
@@ -15,14 +16,21 @@ platform::ui::FormSlot<::NF>& nfSlot() {
     static platform::ui::FormSlot<::NF> slot;
     return slot;
 }
+platform::ui::FormSlot<::BF>& bfSlot() {
+    static platform::ui::FormSlot<::BF> slot;
+    return slot;
+}
 }  // namespace
 
 ::MDI& MDI() { return mdiSlot()(); }
 ::MDI* peekMDI() { return mdiSlot().peek(); }
 ::NF& NF() { return nfSlot()(); }
 ::NF* peekNF() { return nfSlot().peek(); }
+::BF& BF() { return bfSlot()(); }
+::BF* peekBF() { return bfSlot().peek(); }
 
 void discardAll() {
+    bfSlot().discard();
     nfSlot().discard();
     mdiSlot().discard();
 }

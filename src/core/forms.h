@@ -1,5 +1,6 @@
 #pragma once
 
+class BF;
 class MDI;
 class NF;
 
@@ -13,6 +14,9 @@ namespace forms {
 
 ::NF& NF();
 ::NF* peekNF();
+
+::BF& BF();
+::BF* peekBF();
 
 // Destroys every window at once, without unloading it (tests start afresh).
 void discardAll();
