@@ -3,6 +3,7 @@
 #include "core/mdi.h"
 #include "platform/ui/formslot.h"
 #include "testing/bf/bf.h"
+#include "testing/fadd/fadd.h"
 #include "testing/nf/nf.h"
 
 namespace forms {
@@ -20,6 +21,10 @@ platform::ui::FormSlot<::BF>& bfSlot() {
     static platform::ui::FormSlot<::BF> slot;
     return slot;
 }
+platform::ui::FormSlot<::fAdd>& fAddSlot() {
+    static platform::ui::FormSlot<::fAdd> slot;
+    return slot;
+}
 }  // namespace
 
 ::MDI& MDI() { return mdiSlot()(); }
@@ -28,8 +33,11 @@ platform::ui::FormSlot<::BF>& bfSlot() {
 ::NF* peekNF() { return nfSlot().peek(); }
 ::BF& BF() { return bfSlot()(); }
 ::BF* peekBF() { return bfSlot().peek(); }
+::fAdd& fAdd() { return fAddSlot()(); }
+::fAdd* peekfAdd() { return fAddSlot().peek(); }
 
 void discardAll() {
+    fAddSlot().discard();
     bfSlot().discard();
     nfSlot().discard();
     mdiSlot().discard();

@@ -3,6 +3,7 @@
 class BF;
 class MDI;
 class NF;
+class fAdd;
 
 // One slot per window code: each function gives the window's current instance, making and
 // loading a new one when there is none (a window is loaded on first use).
@@ -17,6 +18,9 @@ namespace forms {
 
 ::BF& BF();
 ::BF* peekBF();
+
+::fAdd& fAdd();
+::fAdd* peekfAdd();
 
 // Destroys every window at once, without unloading it (tests start afresh).
 void discardAll();

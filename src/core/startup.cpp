@@ -19,6 +19,7 @@
 #include "platform/ui/interaction.h"
 #include "platform/ui/singleinstance.h"
 #include "testing/bf/bf.h"
+#include "testing/fadd/fadd.h"
 
 #include <QStringList>
 
@@ -118,6 +119,7 @@ void CloseAll() {
     };
     const Loaded windows[] = {
         {&State::BFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekBF()); }},
+        {&State::fAddOpen, [] { return static_cast<platform::ui::Form*>(forms::peekfAdd()); }},
         {&State::NFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekNF()); }},
         {&State::MDIOpen, [] { return static_cast<platform::ui::Form*>(forms::peekMDI()); }},
     };
