@@ -21,8 +21,13 @@ function(examiner_add_test_folder folder)
   target_link_libraries(${name} PRIVATE examiner_test_support ${ARGN} examiner_warnings)
   # Qt values print readably in every failure.
   target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/printers.h)
+  # Timings are measured alone, so that tests running beside them do not skew them.
+  set(serial FALSE)
+  if(folder STREQUAL "performance")
+    set(serial TRUE)
+  endif()
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "${EXAMINER_TEST_ENVIRONMENT}"
+    PROPERTIES ENVIRONMENT "${EXAMINER_TEST_ENVIRONMENT}" RUN_SERIAL ${serial}
     DISCOVERY_TIMEOUT 60
     DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -1,7 +1,9 @@
 // Lays out the program's data files: text files kept in the repo as UTF-8 with LF become the
-// program's 8-bit code page with CR LF; every other file is copied as it is.
+// program's 8-bit code page with CR LF; every other file is copied as it is. Further folders
+// hold files the build has already written in the program's form (the sample tests); they are
+// copied as they are.
 //
-//   examiner_layout <source folder> <stage folder> <program folder>
+//   examiner_layout <source folder> <stage folder> <program folder> [<written folder> ...]
 //
 // The stage folder is written anew each time (it is what gets installed); the program folder
 // receives only the files it does not have yet, so results kept there survive a rebuild.
@@ -46,19 +48,9 @@ bool writeIfChanged(const QString& path, const QByteArray& bytes) {
     return out.write(bytes) == bytes.size();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: examiner_layout <source> <stage> <program folder>\n");
-        return 2;
-    }
-    const QDir source(QString::fromLocal8Bit(argv[1]));
-    const QString stage = QString::fromLocal8Bit(argv[2]);
-    const QString program = QString::fromLocal8Bit(argv[3]);
-
-    QSet<QString> laidOut;
+// Lays out every file of a tree; convert turns repo text into the program's text files.
+bool layOut(const QDir& source, bool convert, const QString& stage, const QString& program,
+            QSet<QString>& laidOut) {
     QDirIterator it(source.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo info(it.next());
@@ -73,21 +65,42 @@ int main(int argc, char** argv) {
         QFile in(info.filePath());
         if (!in.open(QIODevice::ReadOnly)) {
             std::fprintf(stderr, "cannot read %s\n", qPrintable(info.filePath()));
-            return 1;
+            return false;
         }
-        const QByteArray bytes = converted(info, in.readAll());
+        const QByteArray bytes = convert ? converted(info, in.readAll()) : in.readAll();
         laidOut.insert(relative);
         if (!writeIfChanged(stage + QLatin1Char('/') + relative, bytes)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(stage + QLatin1Char('/') + relative));
-            return 1;
+            return false;
         }
         const QString target = program + QLatin1Char('/') + relative;
         if (!QFileInfo::exists(target) && !writeIfChanged(target, bytes)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(target));
-            return 1;
+            return false;
         }
     }
-    // The stage holds exactly the tree: files no longer in the source go.
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: examiner_layout <source> <stage> <program folder> [<written folder> ...]\n");
+        return 2;
+    }
+    const QString stage = QString::fromLocal8Bit(argv[2]);
+    const QString program = QString::fromLocal8Bit(argv[3]);
+
+    QSet<QString> laidOut;
+    if (!layOut(QDir(QString::fromLocal8Bit(argv[1])), true, stage, program, laidOut))
+        return 1;
+    for (int i = 4; i < argc; ++i) {
+        if (!layOut(QDir(QString::fromLocal8Bit(argv[i])), false, stage, program, laidOut))
+            return 1;
+    }
+    // The stage holds exactly the trees: files no longer in a source go.
     QDirIterator staged(stage, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (staged.hasNext()) {
         const QString path = staged.next();
