@@ -17,12 +17,16 @@
 #include <QDir>
 #include <QTest>
 
-// The entry form on a copy of the program folder with the Russian texts, and the folders of
-// groups, students and tests that a test asks for.
+// The entry form on a copy of the program folder with the Russian texts, and only the folders
+// of groups, students and tests that a test asks for.
 class BFFixture : public ProgramDataFixture {
 protected:
     BFFixture() {
         state().Lang().setFileName(platform::files::ProgramFolder::path() + QStringLiteral("\\Zero\\Russian=LANG.TXT"));
+        for (const char* tree : {"Data", "User"}) {
+            QDir(folder.file(QLatin1String(tree))).removeRecursively();
+            makeFolders({QLatin1String(tree)});
+        }
     }
 
     // Empty folders inside the program folder ("User/10A/Ivan").
