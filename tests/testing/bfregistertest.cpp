@@ -171,7 +171,7 @@ TEST_F(BFRegisterTest, AGroupOrNameThatCannotBeAFolderNameIsRefusedWithNothingCr
     }
 }
 
-TEST_F(BFRegisterTest, AStudentFolderThatExistsWithoutBeingListedIsLeftAlone) {
+TEST_F(BFRegisterTest, AStudentFolderThatExistsWithoutBeingListedIsLeftAloneAndAGroupFolderIsUsed) {
     BF& bf = open();
     type(*bf.ltG, QStringLiteral("10A"));
     // Another station registered the name after the names were read; a one-letter folder is
@@ -189,6 +189,13 @@ TEST_F(BFRegisterTest, AStudentFolderThatExistsWithoutBeingListedIsLeftAlone) {
     }
     EXPECT_EQ(folder.read(QStringLiteral("User/10A/Petr/W--W.cfg")), QStringLiteral("[ART]\r\nr1=other\r\n"));
     EXPECT_EQ(items(*bf.ltN), QStringList{"Ivan"});
+
+    // A group folder made since the groups were read takes the student.
+    makeFolders({"User/13Г"});
+    answerForm(QStringLiteral("Petr"), QStringLiteral("13Г"));
+    EXPECT_TRUE(registerAndRead(bf).startsWith(QStringLiteral("Регистрация завершена.")));
+    EXPECT_TRUE(folder.exists(QStringLiteral("User/13Г/Petr/W--W.cfg")));
+    EXPECT_EQ(items(*bf.ltG), (QStringList{"10A", "13Г"}));
 }
 
 TEST_F(BFRegisterTest, AFolderOrFileThatCannotBeMadeLeavesNoHalfMadeStudent) {
