@@ -4,6 +4,7 @@
 #include "platform/ui/formslot.h"
 #include "testing/bf/bf.h"
 #include "testing/fadd/fadd.h"
+#include "testing/gf/gf.h"
 #include "testing/nf/nf.h"
 
 namespace forms {
@@ -11,6 +12,10 @@ namespace forms {
 namespace {
 platform::ui::FormSlot<::MDI>& mdiSlot() {
     static platform::ui::FormSlot<::MDI> slot;
+    return slot;
+}
+platform::ui::FormSlot<::GF>& gfSlot() {
+    static platform::ui::FormSlot<::GF> slot([] { return new ::GF(&MDI()); });
     return slot;
 }
 platform::ui::FormSlot<::NF>& nfSlot() {
@@ -29,6 +34,8 @@ platform::ui::FormSlot<::fAdd>& fAddSlot() {
 
 ::MDI& MDI() { return mdiSlot()(); }
 ::MDI* peekMDI() { return mdiSlot().peek(); }
+::GF& GF() { return gfSlot()(); }
+::GF* peekGF() { return gfSlot().peek(); }
 ::NF& NF() { return nfSlot()(); }
 ::NF* peekNF() { return nfSlot().peek(); }
 ::BF& BF() { return bfSlot()(); }
@@ -40,6 +47,8 @@ void discardAll() {
     fAddSlot().discard();
     bfSlot().discard();
     nfSlot().discard();
+    // The test window lives in the main window, which would destroy it with itself.
+    gfSlot().discard();
     mdiSlot().discard();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 class BF;
+class GF;
 class MDI;
 class NF;
 class fAdd;
@@ -12,6 +13,10 @@ namespace forms {
 ::MDI& MDI();
 // The instance if one exists, without making one.
 ::MDI* peekMDI();
+
+// The test window, a child of the main window.
+::GF& GF();
+::GF* peekGF();
 
 ::NF& NF();
 ::NF* peekNF();

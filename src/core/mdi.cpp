@@ -1,11 +1,19 @@
 #include "core/mdi.h"
 
+#include "core/clsini.h"
+#include "core/engine/zqnt.h"
+#include "core/forms.h"
+#include "core/langtext.h"
 #include "core/log.h"
+#include "core/product.h"
 #include "core/startup.h"
 #include "core/state.h"
 #include "platform/ui/colors.h"
+#include "platform/ui/interaction.h"
+#include "testing/gf/gf.h"
 
 using platform::ui::Colors;
+namespace MsgBox = platform::ui::MsgBox;
 
 namespace {
 constexpr double MinimumWidth = 9600;
@@ -20,6 +28,7 @@ MDI::MDI() : MdiForm(QStringLiteral("MDI")) {
     setStartUpPosition(2);
     setWindowState(2);
     Load.connect([this] { MDIForm_Load(); });
+    QueryUnload.connect([this](int& cancel, int mode) { MDIForm_QueryUnload(cancel, mode); });
     Unload.connect([this](int& cancel) { MDIForm_Unload(cancel); });
     Resize.connect([this] { MDIForm_Resize(); });
 }
@@ -46,7 +55,34 @@ void MDI::MDIForm_Load() {
     }
 }
 
-void MDI::MDIForm_Unload(int& /*Cancel*/) {
+bool MDI::runGoingOn() {
+    State& s = state();
+    return s.RunMode == State::Testing && s.hasTestEngine() && s.TestEngine().hasRun() && !s.TestEngine().IsEND();
+}
+
+void MDI::MDIForm_QueryUnload(int& Cancel, int UnloadMode) {
+    State& s = state();
+    if (UnloadMode != platform::ui::UnloadMode::ControlMenu) {
+        // Any other close during a run finishes the run instead. It is decided here, before the
+        // test window, which closes with this one, is unloaded.
+        if (runGoingOn()) {
+            s.TestEngine().Crack(false);
+            Cancel = 1;
+        }
+        return;
+    }
+    if (s.RunMode == State::Testing) {
+        const QString question = WithLineBreaks(s.Lang().Value(QStringLiteral("GGF"), QStringLiteral("05")));
+        if (platform::ui::Interaction::current().messageBox(question, MsgBox::YesNo + MsgBox::Question, ProductTitle()) ==
+            MsgBox::Yes)
+            s.TestEngine().Crack(false);
+        else
+            s.TestEngine().Log(QStringLiteral("<SYS.FGF.Exit by User:NOT>"));
+        Cancel = 1;
+    }
+}
+
+void MDI::MDIForm_Unload(int& Cancel) {
     State& s = state();
     if (Tag() == QStringLiteral("DIE")) {
         LogLine(QStringLiteral("<MdiGF.DIE MDI>"), true);
@@ -54,13 +90,26 @@ void MDI::MDIForm_Unload(int& /*Cancel*/) {
         return;
     }
     switch (s.RunMode) {
+    case State::RunFinished:
+        s.TestEngine().Log(QStringLiteral("<SYS:MdiGF:EXIT BY USER>"));
+        s.MDIOpen = false;
+        break;
     case State::PasswordPending:
     case State::AdminAtWork:
         LogLine(QStringLiteral("<SYS.MdiGF.EXIT BY ADMIN>"), true);
         s.MDIOpen = false;
         CloseAll();
         break;
+    case State::Testing:
+        if (runGoingOn()) {
+            s.TestEngine().Crack(false);
+            Cancel = 1;
+        } else {
+            s.MDIOpen = false;
+        }
+        break;
     default:
+        s.MDIOpen = false;
         break;
     }
 }
@@ -74,6 +123,9 @@ void MDI::MDIForm_Resize() {
             setWidth(MinimumWidth);
         if (Height() <= MinimumHeight)
             setHeight(MinimumHeight);
+        const std::uint8_t mode = state().RunMode;
+        if ((mode == State::Testing || mode == State::Preview || mode == State::RunFinished) && isLoaded())
+            forms::GF().setHeight(Height() - 650);
         if (state().RunMode == State::PasswordPending)
             LogLine(QStringLiteral("<MdiGF.Resize.127=0>"), true);
         if (state().RunMode == State::AdminAtWork) {

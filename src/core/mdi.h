@@ -15,4 +15,7 @@ public:
 
 private:
     void MDIForm_Load();
+    void MDIForm_QueryUnload(int& Cancel, int UnloadMode);
+    // A run is on and not finished.
+    static bool runGoingOn();
 };

@@ -134,6 +134,9 @@ void CloseAll() {
                 s.*window.flag = false;
         }
     }
+    // The test window is not in the list: it lives in the main window and closes with it.
+    if (s.ZQNTOpen)
+        s.dropTestEngine();
     platform::ui::Dispatcher::processPending();
     s.releaseLang();
 }

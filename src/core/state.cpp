@@ -1,9 +1,23 @@
 #include "core/state.h"
 
 #include "core/clsini.h"
+#include "core/engine/zqnt.h"
 
 State::State() = default;
-State::~State() = default;
+State::~State() { delete engine_; }
+
+ZQNT& State::TestEngine() {
+    if (!engine_)
+        engine_ = new ZQNT;
+    return *engine_;
+}
+
+void State::dropTestEngine() {
+    ZQNTOpen = false;
+    if (engine_)
+        engine_->deleteLater();
+    engine_ = nullptr;
+}
 
 ClsINI& State::Lang() {
     if (!lang_)

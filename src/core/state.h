@@ -7,6 +7,7 @@
 #include <vector>
 
 class ClsINI;
+class ZQNT;
 
 // The module-wide state that every window shares. Nothing of it is saved.
 struct State {
@@ -47,6 +48,13 @@ struct State {
     // Empty unless the command line carried the right administrator password.
     QString AdminToken;
 
+    // The test engine, made on first use. Dropping it clears ZQNTOpen at once; the object
+    // itself goes once control is back in the event loop, so that the member that dropped it
+    // can still return. The next use makes a fresh one.
+    ZQNT& TestEngine();
+    bool hasTestEngine() const { return engine_ != nullptr; }
+    void dropTestEngine();
+
     // The loaded language file, made (empty) on first use.
     ClsINI& Lang();
     bool hasLang() const { return lang_ != nullptr; }
@@ -54,6 +62,7 @@ struct State {
 
 private:
     std::unique_ptr<ClsINI> lang_;
+    ZQNT* engine_ = nullptr;
 };
 
 // The one state of the process.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// The logs that every station shares: the results log Zero\SN.cfg (one section per finished
+// run, its values scrambled) and the summary log Zero\Logistic.Log (one plain line per run).
+// Both are changed under their file's lock, so that two stations that finish at once each get
+// their own entry.
+class ResultLog {
+public:
+    struct Record {
+        QString who;
+        QString group;
+        QString what;
+        QString when;
+        QString whenTime;
+        QString pre;
+        std::int32_t scorePct10 = 0;
+        std::int32_t rightPct10 = 0;
+        std::int32_t answered = 0;
+        std::int32_t slotCount = 0;
+        std::int32_t answeredPct10 = 0;
+    };
+
+    static QString resultsPath();
+    static QString summaryPath();
+
+    // Appends a section named by the number of sections before plus 1 (the next free number
+    // when a section of that name is already there); returns the name.
+    static QString appendRecord(const Record& record);
+    // Appends one line and CR LF.
+    static void appendSummary(const QString& line);
+};
