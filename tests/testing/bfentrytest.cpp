@@ -1,10 +1,12 @@
 #include "bffixture.h"
 
+#include "core/engine/zqnt.h"
 #include "core/mdi.h"
 #include "core/startup.h"
 #include "platform/runtime/clock.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/label.h"
+#include "testing/gf/gf.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +210,39 @@ TEST_F(BFEntryTest, EnterRefusesWithoutATestAStudentOrQuestions) {
         EXPECT_TRUE(bf.window()->isVisible());
     }
     EXPECT_FALSE(traceTags().contains(QStringLiteral("<ENTER.LOAD TEST>       Загружаем.")));
+}
+
+TEST_F(BFEntryTest, EnterHandsTheTestToTheEngineAndGivesWayToTheTestWindow) {
+    makeFolders({"User/10A/Ivan"});
+    copySampleTest(QStringLiteral("Математика"));
+    BF& bf = open();
+    bf.cbT->setText(QStringLiteral("Математика"));
+    // Typed in another case than the folders, as the engine receives them.
+    type(*bf.ltG, QStringLiteral("10a"));
+    type(*bf.ltN, QStringLiteral("ivan"));
+    click(*bf.Com3);
+
+    EXPECT_FALSE(state().BFOpen);
+    ASSERT_TRUE(state().hasTestEngine());
+    const ZQNT& engine = state().TestEngine();
+    const QString testFolder = platform::files::ProgramFolder::path() + QStringLiteral("\\Data\\Математика");
+    EXPECT_EQ(engine.MyName(), QStringLiteral("ivan"));
+    EXPECT_EQ(engine.Group(), QStringLiteral("10a"));
+    EXPECT_EQ(engine.MyFolder(), testFolder);
+    EXPECT_EQ(engine.run().TestCaption, QStringLiteral("Математика"));
+    ASSERT_FALSE(engine.run().QuestionFiles.empty());
+    for (const QString& file : engine.run().QuestionFiles)
+        EXPECT_TRUE(file.startsWith(testFolder + QStringLiteral("\\")) && file.endsWith(QStringLiteral(".txt"))) << file.toStdString();
+    ASSERT_TRUE(forms::peekMDI());
+    EXPECT_EQ(forms::peekMDI()->Caption(), QStringLiteral("Экзаменатор[ivan 10a - Математика]"));
+    ASSERT_TRUE(forms::peekGF());
+    EXPECT_TRUE(forms::peekGF()->window()->isVisible());
+
+    const QStringList tags = traceTags();
+    EXPECT_EQ(tags.mid(tags.size() - 3), (QStringList{"<ENTER.TRY TO TEST>     Проба загрузки теста.",
+                                                      "<ENTER.LOAD TEST>       Загружаем.",
+                                                      "<ENTER.EXIT:>          Модуль тестирования разгружен."}));
+    EXPECT_TRUE(folder.read(QStringLiteral("User/10A/Ivan/SYS.log")).contains(QStringLiteral("<SYS:KAT:BN>Начало теста для ivan(10a)")));
 }
 
 TEST_F(BFEntryTest, ThreePressesOnTheHiddenSpotWithinThreeSecondsOpenThePasswordPrompt) {

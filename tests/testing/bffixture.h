@@ -5,6 +5,7 @@
 #include "core/forms.h"
 #include "core/langtext.h"
 #include "core/state.h"
+#include "platform/files/filesystem.h"
 #include "platform/files/programfolder.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/commandbutton.h"
@@ -39,6 +40,12 @@ protected:
         makeFolders({QStringLiteral("Data/") + test});
         for (const QString& file : files)
             folder.write(QStringLiteral("Data/") + test + QStringLiteral("/") + file, QStringLiteral("question"));
+    }
+
+    // A sample test of the program's data, with its question files.
+    void copySampleTest(const QString& test) const {
+        platform::files::FileSystem::copyFolder(QStringLiteral(EXAMINER_STAGE_DIR "/Data/") + test,
+                                                folder.file(QStringLiteral("Data/") + test), false);
     }
 
     // The entry form, loaded and shown (not modally).

@@ -1,6 +1,7 @@
 #include "bffixture.h"
 
 #include "core/clsini.h"
+#include "core/engine/zqnt.h"
 #include "core/log.h"
 #include "core/scramble.h"
 #include "platform/errors/error.h"
@@ -72,6 +73,7 @@ TEST_F(BFRegisterTest, ANewStudentInANewGroupGetsAFolderALogAndARecord) {
     state().LogsOn = false;
     const QDateTime moment(QDate(2024, 9, 2), QTime(8, 30, 5));
     platform::runtime::Clock::setFixed(moment);
+    copySampleTest(QStringLiteral("Математика"));
     BF& bf = open();
     answerForm(QStringLiteral("Анна Иванова"), QStringLiteral("11Б"));
     const QString done = registerAndRead(bf);
@@ -101,12 +103,17 @@ TEST_F(BFRegisterTest, ANewStudentInANewGroupGetsAFolderALogAndARecord) {
         EXPECT_EQ(ini.Value(QStringLiteral("Inf"), QString::number(n)), values[n - 1]);
     }
 
-    // The lists hold the new group and name, so Enter can follow at once.
+    // The lists hold the new group and name, so that Enter can follow at once.
     EXPECT_EQ(bf.ltG->Text(), QStringLiteral("11Б"));
     EXPECT_EQ(bf.ltG->Count(), 2);
     EXPECT_TRUE(bf.ltG->Wrong());
     EXPECT_EQ(bf.ltN->Text(), QStringLiteral("Анна Иванова"));
     EXPECT_TRUE(bf.ltN->Wrong());
+    bf.cbT->setText(QStringLiteral("Математика"));
+    click(*bf.Com3);
+    EXPECT_FALSE(state().BFOpen);
+    EXPECT_EQ(state().TestEngine().run().UserFolder,
+              platform::files::ProgramFolder::path() + QStringLiteral("\\User\\11Б\\Анна Иванова"));
 }
 
 TEST_F(BFRegisterTest, TheStudentFolderTakesTheNameAsTheNameBoxCleansIt) {

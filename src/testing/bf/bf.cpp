@@ -2,6 +2,7 @@
 
 #include "controls/zqlist/zqlist.h"
 #include "core/clsini.h"
+#include "core/engine/zqnt.h"
 #include "core/forms.h"
 #include "core/langtext.h"
 #include "core/log.h"
@@ -307,6 +308,17 @@ void BF::Com3_Click() {
         message(language(5).replace(QStringLiteral("%Testname"), test));
         return;
     }
+    const QString name = ltN->Text();
+    const QString group = ltG->Text();
+    ZQNT& engine = state().TestEngine();
+    engine.setMyName(name);
+    engine.setGroup(group);
+    engine.setMyFolder(testFolder);
+    LogLine(QStringLiteral("<ENTER.LOAD TEST>       Загружаем."), true);
+    Hide();
+    engine.Kate(files, static_cast<int>(files.size()) - 1, true,
+                QStringLiteral("[") + name + QStringLiteral(" ") + group + QStringLiteral(" - ") + test + QStringLiteral("]"), test);
+    unload();
 }
 
 void BF::message(const QString& text) { Interaction::current().messageBox(text, MsgBox::OkOnly, ProductTitle()); }
