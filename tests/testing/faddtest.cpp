@@ -1,16 +1,20 @@
 #include "core/clsini.h"
+#include "core/engine/zqnt.h"
 #include "core/forms.h"
 #include "core/mdi.h"
 #include "core/startup.h"
 #include "core/state.h"
+#include "platform/files/filesystem.h"
 #include "platform/files/programfolder.h"
 #include "platform/media/mediaplayer.h"
 #include "platform/rich/richtextbox.h"
+#include "platform/ui/colors.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/image.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/picturebox.h"
 #include "testing/fadd/fadd.h"
+#include "testing/gf/gf.h"
 
 #include "support/programfixture.h"
 
@@ -172,6 +176,73 @@ TEST_F(FAddTest, AMissingFileOrOneThatCannotBeShownIsReported) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return script->texts(QStringLiteral("message")).size() > before; }, 5000));
     QTest::qWait(200);
     EXPECT_EQ(script->texts(QStringLiteral("message")).mid(before), QStringList{cannotShow()});
+}
+
+}  // namespace
+
+namespace {
+
+// A student's run of a sample test, with the test window on show.
+class FAddRunTest : public FAddTest {
+protected:
+    void SetUp() override {
+        QDir().mkpath(folder.file(QStringLiteral("User/10A/Ivan")));
+        const QString test = platform::files::ProgramFolder::path() + QStringLiteral("\\Data\\Математика");
+        QStringList files;
+        for (const QString& file : platform::files::FileSystem::fileNames(test, QStringLiteral("*.txt")))
+            files << test + QStringLiteral("\\") + file;
+        ZQNT& engine = state().TestEngine();
+        engine.setMyName(QStringLiteral("Ivan"));
+        engine.setGroup(QStringLiteral("10A"));
+        engine.setMyFolder(test);
+        engine.Kate(files, static_cast<int>(files.size()) - 1, false);
+        folder.writeBytes(QStringLiteral("User/10A/Ivan/SYS.log"), QByteArray());
+    }
+    // The student's log since the last call, without stamps.
+    QStringList newLogLines() {
+        QStringList lines;
+        for (const QString& line : folder.read(QStringLiteral("User/10A/Ivan/SYS.log")).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            lines << line.mid(line.indexOf(QStringLiteral(" : ")) + 3);
+        const QStringList fresh = lines.mid(seen_);
+        seen_ = lines.size();
+        return fresh;
+    }
+
+private:
+    qsizetype seen_ = 0;
+};
+
+TEST_F(FAddRunTest, TheViewerLogsItsStepsAndGivesTheTestWindowBack) {
+    GF& gf = forms::GF();
+    ASSERT_TRUE(gf.window()->isVisible());
+    gf.setBackColor(platform::ui::Colors::rgb(10, 200, 30));
+    writePicture(QStringLiteral("picture.png"), 200, 100);
+    folder.write(QStringLiteral("Data/Physics/notes.rtf"), QStringLiteral("no rich text"));
+    folder.write(QStringLiteral("Data/Physics/sound.wav"), QStringLiteral("RIFF"));
+    const struct {
+        const char* what;
+        QString name;
+        std::uint8_t type;
+        QString message;
+        QStringList lines;
+    } cases[] = {
+        {"a picture", "picture.png", 1, QString(), {"<SYS:FAD:B>", "<SYS:FAD:IMG>", "<SYS:FAD:E>"}},
+        {"a sound", "sound.wav", 2, QString(), {"<SYS:FAD:B>", "<SYS:FAD:MEDIA:B>", "<SYS:FAD:MEDIA:E>", "<SYS:FAD:E>"}},
+        {"a missing file", "gone.png", 1, "Файл не найден", {"<SYS:FAD:B>", "<SYS:FAD:FNF>"}},
+        {"a text that is no RTF", "notes.rtf", 0, cannotShow(), {"<SYS:FAD:B>", "<SYS:FAD:TXT>", "<SYS:FAD:E#2>"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gf.setEnabled(false);
+        fAdd& viewer = view(c.name, c.type, c.message);
+        EXPECT_EQ(viewer.BackColor(), gf.BackColor());
+        EXPECT_EQ(viewer.Frame1->BackColor(), gf.BackColor());
+        EXPECT_EQ(newLogLines(), c.lines);
+        // The close box unloads the viewer, and the test window takes over again.
+        viewer.window()->close();
+        EXPECT_FALSE(state().fAddOpen);
+        EXPECT_TRUE(gf.Enabled());
+    }
 }
 
 }  // namespace

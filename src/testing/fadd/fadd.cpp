@@ -1,6 +1,7 @@
 #include "testing/fadd/fadd.h"
 
 #include "core/clsini.h"
+#include "core/engine/zqnt.h"
 #include "core/forms.h"
 #include "core/mdi.h"
 #include "core/product.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/picturebox.h"
+#include "testing/gf/gf.h"
 
 #include <initializer_list>
 
@@ -26,6 +28,12 @@ constexpr double ParkedLeft = -20000;
 constexpr double DesignLeft = -10000;
 
 QString language(const char* key) { return state().Lang().Value(QStringLiteral("Added"), QLatin1String(key)); }
+
+// A line of the student's own log (none in a preview); without an engine there is no run.
+void log(const QString& text) {
+    if (state().hasTestEngine())
+        state().TestEngine().Log(text, true);
+}
 
 }  // namespace
 
@@ -53,40 +61,59 @@ fAdd::fAdd() : Form(QStringLiteral("fAdd"), &forms::MDI()) {
     WMP = new platform::media::MediaPlayer(this, QStringLiteral("WMP"));
     WMP->Move(0, 0, 5895, 5655);
 
+    Load.connect([this] { Form_Load(); });
     Unload.connect([this](int& cancel) { Form_Unload(cancel); });
     // The player finds most faults of a file only while it reads it.
     WMP->Failed.connect([this] { cannotShow(); });
 }
 
-void fAdd::Form_Unload(int& /*Cancel*/) { state().fAddOpen = false; }
+void fAdd::Form_Load() {
+    if (const GF* gf = forms::peekGF()) {
+        setBackColor(gf->BackColor());
+        Frame1->setBackColor(gf->BackColor());
+    }
+}
+
+void fAdd::Form_Unload(int& /*Cancel*/) {
+    if (GF* gf = forms::peekGF())
+        gf->setEnabled(true);
+    state().fAddOpen = false;
+}
 
 void fAdd::Init(const QString& FileN, std::uint8_t Typ, const QString& Capss) {
     try {
+        log(QStringLiteral("<SYS:FAD:B>"));
         setCaption(ProductTitle() + language("1") + (Capss.isEmpty() ? QString() : QStringLiteral("[") + Capss + QStringLiteral("]")));
         if (!FileSystem::isFile(FileN)) {
             message(QStringLiteral("Файл не найден"));
+            log(QStringLiteral("<SYS:FAD:FNF>"));
             return;
         }
         Move(forms::MDI().Width() - 1000 - Width(), 0);
         switch (Typ) {
         case 0:
             use(RTB);
+            log(QStringLiteral("<SYS:FAD:TXT>"));
             RTB->LoadFile(platform::files::Paths::resolve(FileN));
             break;
         case 1:
             use(Frame1);
             showPicture(FileN);
+            log(QStringLiteral("<SYS:FAD:IMG>"));
             break;
         case 2:
         case 3:
             use(WMP);
+            log(QStringLiteral("<SYS:FAD:MEDIA:B>"));
             WMP->setFileName(FileN);
             WMP->Play();
+            log(QStringLiteral("<SYS:FAD:MEDIA:E>"));
             break;
         default:
             break;
         }
         Show();
+        log(QStringLiteral("<SYS:FAD:E>"));
     } catch (const std::exception&) {
         cannotShow();
     }
@@ -116,6 +143,9 @@ void fAdd::showPicture(const QString& path) {
     IMG->Move(0, 0, width, height);
 }
 
-void fAdd::cannotShow() { message(language("2")); }
+void fAdd::cannotShow() {
+    message(language("2"));
+    log(QStringLiteral("<SYS:FAD:E#2>"));
+}
 
 void fAdd::message(const QString& text) { Interaction::current().messageBox(text, MsgBox::OkOnly, ProductTitle()); }

@@ -18,7 +18,8 @@ class PictureBox;
 
 // The attachment viewer, a child window of the main window: one text, picture, audio or
 // video file of the current question. The part in use stands at the left edge and is
-// enabled, the others are parked and disabled.
+// enabled, the others are parked and disabled. It takes the test window's colour, writes its
+// steps to the student's own log and enables the test window again when it unloads.
 class fAdd : public platform::ui::Form {
     Q_OBJECT
 public:
@@ -36,6 +37,7 @@ public:
     platform::media::MediaPlayer* WMP;
 
 private:
+    void Form_Load();
     void Form_Unload(int& Cancel);
     // Brings one part to the left edge and parks the others.
     void use(platform::ui::Control* part);
