@@ -151,6 +151,14 @@ void Form::applyGeometry() {
     widget()->resize(client);
 }
 
+double Form::ScaleWidth() const {
+    return subWindow_ && subWindow_->isVisible() ? toTwips(widget()->width()) : Width();
+}
+
+double Form::ScaleHeight() const {
+    return subWindow_ && subWindow_->isVisible() ? toTwips(widget()->height()) : Height();
+}
+
 void Form::applyVisible(bool visible) {
     if (visible)
         Show();
@@ -283,7 +291,7 @@ void Form::syncMenuBar() {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window()) {
+    if (watched == window() && event->type() != QEvent::Resize) {
         switch (event->type()) {
         case QEvent::Close:
             event->ignore();
@@ -296,10 +304,16 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
     }
-    if (watched == widget() && event->type() == QEvent::Resize) {
-        takeSize(widget()->size());
-        return false;
+    if (event->type() == QEvent::Resize) {
+        // A child of the main window is measured by its outer window, a top-level form by its
+        // client area.
+        if (subWindow_ && watched == subWindow_)
+            takeSize(subWindow_->size());
+        else if (!subWindow_ && watched == widget())
+            takeSize(widget()->size());
     }
+    if (watched == window())
+        return false;
     return Control::eventFilter(watched, event);
 }
 
