@@ -19,6 +19,8 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <initializer_list>
+
 namespace platform::ui {
 
 Form::Form(const QString& name, MdiForm* mdiParent)
@@ -48,6 +50,12 @@ Form::Form(const QString& name, QMainWindow* window)
 }
 
 Form::~Form() {
+    // The events that the window and the form's widget send while they are destroyed are no
+    // longer the form's: its filter would look at a window that is half gone. Either may be
+    // gone already, with the main window that held it.
+    for (QWidget* watched : {window(), widget()})
+        if (watched)
+            watched->removeEventFilter(this);
     if (subWindow_) {
         if (mdiParent_ && mdiParent_->mdiArea())
             mdiParent_->mdiArea()->removeSubWindow(subWindow_);
