@@ -4,6 +4,7 @@
 
 #include "e2e/studentroad.h"
 
+#include "controls/zqlink/zqlink.h"
 #include "controls/zqlist/zqlist.h"
 #include "controls/zqrich/zqrich.h"
 #include "core/clsini.h"
@@ -69,8 +70,8 @@ struct Road {
 
 const std::vector<Road>& roads() {
     static const std::vector<Road> all = {
-        {"PlainLook",
-         QString(),
+        {"SkyLook",
+         QStringLiteral("Sky"),
          s("География"),
          {{"01.txt", Kind::Choice, {1}, {}, SampleAttachment{s("Рисунок «Строение Земли»"), 1}},
           {"02.txt", Kind::Checklist, {0, 1, 4}, {}, SampleAttachment{s("Видео «Смена дня и ночи»"), 3}},
@@ -82,8 +83,8 @@ const std::vector<Road>& roads() {
          {"r1=6", "r2=7", "r3=3", "r4=4"},
          {"BL=857", "RA=750", "SCIN=4", "SCAL=4", "SCPR=1000"},
          s(" Тест завершён. Баллы: 85,7%, верных ответов: 75%, отвечено вопросов: 100%.\r\n")},
-        {"SkyLook",
-         QStringLiteral("Sky"),
+        {"PlainLook",
+         QString(),
          s("Русский язык"),
          // Under the fixture's clock the run of three takes the first three questions.
          {{"01.txt", Kind::Typed, {}, s("машина"), SampleAttachment{s("Правило «жи — ши, ча — ща, чу — щу»"), 0}},
@@ -153,6 +154,19 @@ protected:
         closeViewer(viewer);
         EXPECT_FALSE(state().fAddOpen);
         EXPECT_TRUE(window().Enabled());
+    }
+
+    // In the skin every option row holds its whole text inside its middle piece.
+    void expectOptionsFit() const {
+        zqCentral& area = *window().LD;
+        for (int i = 0; i < area.Counted(); ++i) {
+            const zqLink& row = area.Link()(i);
+            const auto* text = row.findChild<platform::ui::Label*>(QStringLiteral("LAB"));
+            const auto* middle = row.findChild<platform::ui::Image*>(QStringLiteral("IM2"));
+            ASSERT_TRUE(text && middle);
+            EXPECT_GE(text->Left(), middle->Left()) << row.Caption().toStdString();
+            EXPECT_LE(text->Left() + text->Width(), middle->Left() + middle->Width()) << row.Caption().toStdString();
+        }
     }
 
     // The student's log lines of opening an attachment of that type.
@@ -231,6 +245,8 @@ TEST_P(TestingRoadTest, ANewStudentRegistersSignsInTakesASampleTestAndFinishes) 
         runLog << "<SYS:GFF:ANSWER>";
         if (a.file == road.wrongFile)
             runLog << s("<USER.ANSWER>Пользователь ответил НЕВЕРНО(") + questionText().left(20) + "...)";
+        if (skinned() && a.kind != Kind::Typed)
+            expectOptionsFit();
         if (a.file == skipped) {
             EXPECT_EQ(questionText(), skippedText);
         }
