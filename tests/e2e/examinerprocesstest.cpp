@@ -2,7 +2,7 @@
 // module shows the entry form and waits; told to end, the process ends, and the next start is
 // not taken for a second copy.
 
-#include "support/programfixture.h"
+#include "e2e/studentroad.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,7 +17,7 @@ namespace {
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
-class ExaminerProcessTest : public ProgramDataFixture {
+class ExaminerProcessTest : public StudentRoad {
 protected:
     void SetUp() override {
         executable = folder.file(QStringLiteral("examiner"));
@@ -31,16 +31,6 @@ protected:
         process.setProcessEnvironment(environment);
         process.start(executable, QStringList());
         ASSERT_TRUE(process.waitForStarted(10000)) << process.errorString().toStdString();
-    }
-
-    // The trace log's lines without their stamps.
-    QStringList traceLog() const {
-        QStringList lines;
-        for (const QString& line : folder.read(QStringLiteral("Zero/SYS.log")).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
-            const qsizetype stamp = line.indexOf(QStringLiteral(" : <"));
-            lines << (stamp < 0 ? line : line.mid(stamp + 3));
-        }
-        return lines;
     }
 
     // Waits until the trace log holds the line that ends the entry form's load that many times.
