@@ -55,7 +55,7 @@ TEST_F(ExaminerProcessTest, TheTestingModuleShowsTheEntryFormAndTheProgramEndsWh
     ASSERT_TRUE(entryFormLoaded(1)) << traceLog().join(u'\n').toStdString() << first.readAllStandardError().toStdString();
     EXPECT_EQ(traceLog(),
               (QStringList{s("<SUB.LOAD>              Программа запущена."), s("<SUB.LOAD.ComLine=>"),
-                           s("<ENTER.LOAD.Skin>       Скины трансляции : "), s("<ENTER.LOAD.Lang>       Язык трансляции : Russian"),
+                           s("<ENTER.LOAD.Skin>       Скины трансляции : Sky"), s("<ENTER.LOAD.Lang>       Язык трансляции : Russian"),
                            QString(45, u'='), s("<ENTER.LOAD:LOAD>       Загрузка модуля тестирования."),
                            s("<ENTER.LOAD.Test Found> Тест Загружен : География"),
                            s("<ENTER.LOAD.Test Found> Тест Загружен : Математика"),
