@@ -88,7 +88,7 @@ std::vector<Section> languageContract() {
           // The hidden administrator spot shows nothing.
           {"010.C", Plain, {}, true}, {"010.T", Plain, {}, true},
           {"S1", LangText}, {"S2", LangText, {"%Groupname", "%Username"}}, {"S3", LangText},
-          {"S4", LangText}}},
+          {"S4", LangText}, {"S5", LangText, {"%Testname"}}}},
         {"NGF",
          {{"S4", LangText}, {"S5", LangText}, {"S6", LangText}, {"S7", LangText},
           {"S9", LangText}, {"S11", LangText}, {"S13", LangText}}},
@@ -245,11 +245,12 @@ TEST_F(ProgramFilesTest, EditorMenusKeepTheirSeparatorsAndTellTheAttachmentTypes
     }
 }
 
-TEST_F(ProgramFilesTest, SysIniSwitchesTheLogOnWithThePlainLookAndAnInstalledLanguage) {
+TEST_F(ProgramFilesTest, SysIniSwitchesTheLogOnWithTheShippedSkinAndAnInstalledLanguage) {
     const ClsINI sys = load(QStringLiteral("Zero\\Sys.ini"));
     EXPECT_EQ(sys.Value(QStringLiteral("Advance"), QStringLiteral("Logs")), QStringLiteral("1"));
-    ASSERT_TRUE(sys.ValueExists(QStringLiteral("Advance"), QStringLiteral("Skin")));
-    EXPECT_EQ(sys.Value(QStringLiteral("Advance"), QStringLiteral("Skin")), QString());
+    const QString skin = sys.Value(QStringLiteral("Advance"), QStringLiteral("Skin"));
+    EXPECT_EQ(skin, QStringLiteral("Sky"));
+    EXPECT_TRUE(FileSystem::isFile(QStringLiteral("Face\\") + skin + QStringLiteral("\\Main.ini")));
     const QString language = sys.Value(QStringLiteral("Advance"), QStringLiteral("ILang"));
     EXPECT_EQ(language, QStringLiteral("Russian"));
     EXPECT_TRUE(FileSystem::isFile(languageFile(language)));
