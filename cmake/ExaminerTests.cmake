@@ -28,7 +28,16 @@ function(examiner_add_test_folder folder)
     set(serial TRUE)
   endif()
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "${EXAMINER_TEST_ENVIRONMENT}" RUN_SERIAL ${serial}
     DISCOVERY_TIMEOUT 60
     DISCOVERY_MODE PRE_TEST)
+  # The properties are set once the tests are known, from a file that CTest reads after the
+  # discovered list: given to the discovery, the environment's own list would be split into
+  # separate properties.
+  set(properties ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
+  file(WRITE ${properties}
+    "if(DEFINED ${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES\n"
+    "    ENVIRONMENT \"${EXAMINER_TEST_ENVIRONMENT}\" RUN_SERIAL ${serial})\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties})
 endfunction()
