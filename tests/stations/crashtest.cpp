@@ -24,9 +24,9 @@
 namespace {
 
 constexpr int kills = 200;
-// A station starts its program, goes through a run and closes its results in about 70 ms:
-// half the kills fall at random within the first runs of a station.
-constexpr int runSpanMs = 250;
+// A station's first run takes about 200 ms from its start to the close of its results, the
+// next ones about 110 ms: half the kills fall at random within the first runs of a station.
+constexpr int runSpanMs = 400;
 // The other half fall within the time from the last answer to the run's records (about 15 ms).
 constexpr int finishSpanMs = 20;
 
@@ -46,7 +46,7 @@ struct Lane {
 
 class CrashTest : public testing::Test {
 protected:
-    const StationFolder folder;
+    const StationFolder folder{QStringLiteral("Sky")};
     std::mt19937 random{20260302};
     QElapsedTimer clock;
 

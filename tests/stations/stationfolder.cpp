@@ -36,7 +36,13 @@ const QString StationFolder::test = QStringLiteral("Проверка");
 
 QString Student::folder() const { return ProgramFolder::path() + QStringLiteral("\\User\\") + group + u'\\' + name; }
 
-StationFolder::StationFolder() { writeTest(); }
+StationFolder::StationFolder(const QString& skin) {
+    ClsINI sysIni;
+    sysIni.setFileName(ProgramFolder::path() + QStringLiteral("\\Zero\\Sys.ini"));
+    sysIni.setValue(QStringLiteral("Advance"), QStringLiteral("Skin"), skin);
+    sysIni.UpdateFile();
+    writeTest();
+}
 
 void StationFolder::writeTest() const {
     const QString folder = ProgramFolder::path() + QStringLiteral("\\Data\\") + test;

@@ -15,14 +15,15 @@ struct Student {
     QString folder() const;
 };
 
-// The program folder that the stations share: a copy of the built program's data, one test
-// of six questions (two of each type, one with a random variable, every answer worth one
-// point when right and none when wrong), and registered students.
+// The program folder that the stations share: a copy of the built program's data in the
+// look given (a skin, or the plain look for none), one test of six questions (two of each
+// type, one with a random variable, every answer worth one point when right and none when
+// wrong), and registered students.
 class StationFolder {
 public:
     static const QString test;
 
-    StationFolder();
+    explicit StationFolder(const QString& skin);
 
     QString path() const { return folder_.path(); }
     // Registers a student as the entry form's registration does: the folder, the student's

@@ -1,5 +1,9 @@
 #include "stations/stationrun.h"
 
+#include "controls/zqcaps/zqcaps.h"
+#include "controls/zqlink/zqlink.h"
+#include "controls/zqlist/zqlist.h"
+#include "controls/zqrich/zqrich.h"
 #include "core/clsini.h"
 #include "core/engine/zqnt.h"
 #include "core/forms.h"
@@ -7,18 +11,22 @@
 #include "core/startup.h"
 #include "core/state.h"
 #include "platform/files/filesystem.h"
-#include "platform/files/programfolder.h"
+#include "platform/rich/richtextbox.h"
 #include "platform/text/conversions.h"
+#include "platform/ui/combobox.h"
 #include "platform/ui/commandbutton.h"
+#include "platform/ui/image.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/scriptedinteraction.h"
 #include "platform/ui/textbox.h"
 #include "stations/progress.h"
+#include "testing/bf/bf.h"
 #include "testing/gf/gf.h"
 #include "testing/zqcentral/zqcentral.h"
 #include "testing/zqcontrol/zqcontrol.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QStyle>
@@ -30,7 +38,6 @@
 #include <csignal>
 
 using platform::files::FileSystem;
-using platform::files::ProgramFolder;
 using platform::ui::ScriptedInteraction;
 
 namespace {
@@ -62,9 +69,24 @@ T& child(const QObject& parent, const char* name) {
     return *found;
 }
 
+bool skinned() { return !state().SkinName.isEmpty(); }
+
 QListWidget* view(const platform::ui::ListBox& list) { return qobject_cast<QListWidget*>(list.widget()); }
 
+void click(const platform::ui::Control& control) { QTest::mouseClick(control.widget(), Qt::LeftButton); }
+
+void click(const zqCaps& button) {
+    QTest::mouseClick(child<platform::ui::Image>(button, "IMG").widget(), Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+// A row of the skinned answer area, ticked or chosen.
+void clickRow(int row) {
+    QTest::mouseClick(child<platform::ui::Image>(forms::GF().LD->Link()(row), "IM2").widget(), Qt::LeftButton, {}, QPoint(3, 3));
+}
+
 void tick(int row) {
+    if (skinned())
+        return clickRow(row);
     const auto& list = child<platform::ui::ListBox>(*forms::GF().LD->ZQC(), "LST");
     QListWidget* v = view(list);
     QStyleOptionViewItem option;
@@ -77,18 +99,45 @@ void tick(int row) {
 }
 
 void choose(int row) {
+    if (skinned())
+        return clickRow(row);
     QListWidget* v = view(child<platform::ui::ListBox>(*forms::GF().LD->ZQC(), "lkt"));
     QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualItemRect(v->item(row)).center());
 }
 
-void type(const QString& text) {
-    QWidget* box = child<platform::ui::TextBox>(*forms::GF().LD->ZQC(), "TD").widget();
+// Key by key, so that every letter arrives as typed.
+void retype(QWidget* box, const QString& text) {
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-void click(platform::ui::CommandButton* button) { QTest::mouseClick(button->widget(), Qt::LeftButton); }
+void type(const QString& text) {
+    zqCentral& area = *forms::GF().LD;
+    retype(skinned() ? area.RTB()->RTB()->widget() : child<platform::ui::TextBox>(*area.ZQC(), "TD").widget(), text);
+}
+
+void answerButton() {
+    if (skinned())
+        click(*forms::GF().Cap2);
+    else
+        click(*forms::GF().Com2);
+}
+
+void skipButton() {
+    if (skinned())
+        click(*forms::GF().Cap1);
+    else
+        click(*forms::GF().Com1);
+}
+
+void closeResults() {
+    if (skinned())
+        click(*forms::GF().pCap);
+    else
+        click(*forms::GF().PCom);
+}
 
 int unanswered() {
     const RunData& run = state().TestEngine().run();
@@ -115,21 +164,24 @@ void StationRun::run() {
     forms::discardAll();
     resetState();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    platform::ui::Interaction::install(std::make_unique<StationInteraction>());
+    auto script = std::make_unique<StationInteraction>();
+    script->onModal(QStringLiteral("BF"), [this](platform::ui::Form& form) { signIn(static_cast<BF&>(form)); });
+    platform::ui::Interaction::install(std::move(script));
     skipped_.clear();
 
     Progress::report(Progress::ready);
     if (!kill_.fromLastAnswer)
         armSelfKill();
     Main(QString());
-    signIn();
+    if (state().RunMode != State::Testing || !state().hasTestEngine())
+        throw std::runtime_error("the entry form did not start the run");
     Progress::report(Progress::shown);
     while (state().RunMode != State::RunFinished) {
         const QString file = state().QFile;
         const int left = unanswered();
         if (left > 1 && !skipped_.contains(file) && random_() % 4 == 0) {
             skipped_.insert(file);
-            click(forms::GF().Com1);
+            skipButton();
             continue;
         }
         if (left == 1) {
@@ -140,23 +192,19 @@ void StationRun::run() {
         answer(random_() % 3 != 0);
     }
     Progress::report(Progress::done);
-    click(forms::GF().PCom);
+    closeResults();
     Progress::report(Progress::closed);
 }
 
-// As the entry form starts a run: the test's question files, random choice on.
-void StationRun::signIn() {
-    ZQNT& engine = state().TestEngine();
-    engine.setMyName(student_.name);
-    engine.setGroup(student_.group);
-    const QString folder = ProgramFolder::path() + QStringLiteral("\\Data\\") + StationFolder::test;
-    engine.setMyFolder(folder);
-    QStringList files;
-    for (const QString& name : FileSystem::fileNames(folder, QStringLiteral("*.txt")))
-        files << folder + u'\\' + name;
-    engine.Kate(files, static_cast<int>(files.size()) - 1, true,
-                u'[' + student_.name + u' ' + student_.group + QStringLiteral(" - ") + StationFolder::test + u']',
-                StationFolder::test);
+// The student's group and name typed into the entry form, the test chosen by its first
+// letter, and Enter.
+void StationRun::signIn(BF& bf) {
+    retype(bf.ltG->TXT()->widget(), student_.group);
+    retype(bf.ltN->TXT()->widget(), student_.name);
+    auto* tests = qobject_cast<QComboBox*>(bf.cbT->widget());
+    tests->setFocus();
+    QTest::sendKeyEvent(QTest::Click, tests, Qt::Key_unknown, StationFolder::test.left(1), Qt::NoModifier);
+    click(*bf.Com3);
 }
 
 // A wrong answer leaves out the first of the rows to tick (the test ticks two each time),
@@ -175,5 +223,5 @@ void StationRun::answer(bool right) {
     default:
         type(right ? s.QRight : s.QRight + u'9');
     }
-    click(forms::GF().Com2);
+    answerButton();
 }

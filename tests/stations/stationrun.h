@@ -7,6 +7,8 @@
 #include <random>
 #include <set>
 
+class BF;
+
 // Where a station ends itself (SIGKILL): just before the given atomic write (counted from 1)
 // from the start of its program, or from the last answer of its run.
 struct SelfKill {
@@ -15,9 +17,9 @@ struct SelfKill {
 };
 
 // One station's work in a child process: one student's runs, one after another, each as the
-// program goes through it: the start-up routine, the sign-in, every question answered through
-// the test window in the plain look (some skipped first and answered later, some answered
-// wrong), the results closed. A saved run is resumed. The progress goes to the standard
+// program goes through it: the start-up routine, the sign-in on the entry form, every question
+// answered through the test window in the look that Zero\Sys.ini names (some skipped first and
+// answered later, some answered wrong), the results closed. A saved run is resumed. The progress goes to the standard
 // output as lines "station <step>" for the parent process (Progress).
 class StationRun {
 public:
@@ -27,7 +29,7 @@ public:
     void run();
 
 private:
-    void signIn();
+    void signIn(BF& bf);
     // Answers the question on screen, right or wrong as the generator decides.
     void answer(bool right);
 

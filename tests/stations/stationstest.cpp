@@ -16,7 +16,7 @@ namespace {
 constexpr int runsPerStation = 50;
 
 TEST(Stations, EightStationsOnOneFolderRecordEveryRunOnce) {
-    const StationFolder folder;
+    const StationFolder folder{QString()};  // the plain look
     // Two students in each group.
     const std::vector<Student> students = {
         {QStringLiteral("9А"), QStringLiteral("Иванов")},   {QStringLiteral("9А"), QStringLiteral("Петров")},
