@@ -3,6 +3,8 @@
 #include "platform/files/filesystem.h"
 #include "platform/text/codepage.h"
 
+#include <algorithm>
+
 using platform::files::FileSystem;
 using platform::text::CodePage;
 
@@ -21,8 +23,35 @@ QString ClsINI::text(Slice slice) const {
 
 QString ClsINI::upperName(Slice slice) const { return text(slice).toUpper(); }
 
+namespace {
+
+bool isAscii(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
 QString ClsINI::lookupName(const QString& name) {
+    // An ASCII name is the same after the code page's round trip.
+    if (isAscii(name))
+        return name.toUpper();
     return CodePage::decode(CodePage::encode(name)).toUpper();
+}
+
+bool ClsINI::nameIs(Slice slice, const QString& wanted) const {
+    if (!isAscii(wanted))
+        return upperName(slice) == wanted;
+    // An ASCII name compares byte by byte: a stored name of another length or with another
+    // byte cannot be equal, whatever its letters are in the code page.
+    if (slice.length != wanted.size())
+        return false;
+    const char* stored = buffer_.constData() + slice.start;
+    for (std::int32_t i = 0; i < slice.length; ++i)
+        if (upperAscii(stored[i]) != static_cast<char>(wanted[i].unicode()))
+            return false;
+    return true;
 }
 
 std::optional<std::size_t> ClsINI::findSection(const QString& name) const {
@@ -35,7 +64,7 @@ std::optional<std::size_t> ClsINI::findSection(const QString& name) const {
 std::optional<std::size_t> ClsINI::findKey(const Section& section, const QString& name) const {
     const QString wanted = lookupName(name);
     for (std::size_t i = 0; i < section.keys.size(); ++i)
-        if (upperName(section.keys[i].name) == wanted)
+        if (nameIs(section.keys[i].name, wanted))
             return i;
     return std::nullopt;
 }

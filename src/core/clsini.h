@@ -69,6 +69,8 @@ private:
     QString upperName(Slice slice) const;
     // A name as the buffer would hold it, upper-cased: what stored names are compared with.
     static QString lookupName(const QString& name);
+    // Whether a stored name is the wanted one, given as lookupName gives it.
+    bool nameIs(Slice slice, const QString& wanted) const;
     std::optional<std::size_t> findSection(const QString& name) const;
     std::optional<std::size_t> findKey(const Section& section, const QString& name) const;
     Section& appendSection(const QString& name);
