@@ -3,7 +3,7 @@
 # with clang and runs each for a short bounded time. Exits non-zero on a failure.
 set -euo pipefail
 cd "$(dirname "$0")"
-./setup.sh -DEXAMINER_TESTS=ON
+./setup.sh -DEXAMINER_TESTS=ON -DEXAMINER_BENCH=ON
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANG=C.UTF-8
 ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 600
 ./fuzz/fuzz.sh

@@ -1,10 +1,6 @@
-// The display of one question in a run of 500 questions: the question file read, its
-// variables and expressions computed, the test window and the answer area filled, the run
-// state of all 500 questions saved and the student's log written. Each repetition shows one
-// question (a Skip); the median over the repetitions is the figure, the plain look the
-// baseline.
+#include "questiondisplaybench.h"
 
-#include "medianreporter.h"
+#include "benchfolder.h"
 
 #include "core/clsini.h"
 #include "core/engine/zqnt.h"
@@ -15,20 +11,10 @@
 #include "platform/files/filesystem.h"
 #include "platform/files/programfolder.h"
 #include "platform/rich/rtfwriter.h"
-#include "platform/ui/interaction.h"
-#include "platform/ui/scriptedinteraction.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTextDocument>
 
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 using platform::files::FileSystem;
@@ -36,27 +22,9 @@ using platform::files::ProgramFolder;
 
 namespace {
 
-constexpr int QuestionCount = 500;
-constexpr double LimitMilliseconds = 20;
-
-// The offscreen platform's notes on raising windows are noise here.
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtDebugMsg || message.startsWith(QStringLiteral("This plugin does not support")))
-        return;
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
-
-void copyTree(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    const QDir source(from);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        const QString target = to + u'/' + source.relativeFilePath(info.filePath());
-        if (info.isDir())
-            QDir().mkpath(target);
-        else
-            QFile::copy(info.filePath(), target);
-    }
+std::unique_ptr<BenchFolder>& folder() {
+    static std::unique_ptr<BenchFolder> made;
+    return made;
 }
 
 QString rich(const QString& plain) {
@@ -65,12 +33,12 @@ QString rich(const QString& plain) {
     return QString::fromLatin1(platform::rich::RtfWriter::write(document));
 }
 
-// A test of 500 questions of the three types with bracketed expressions, a third of them with
+// A test of questions of the three types with bracketed expressions, a third of them with
 // random variables, and a registered student.
-void writeProgram(const QString& test) {
+void writeProgram(const QString& test, int questions) {
     const QString folder = ProgramFolder::path() + QStringLiteral("\\Data\\") + test;
     FileSystem::makeFolders(folder);
-    for (int i = 0; i < QuestionCount; ++i) {
+    for (int i = 0; i < questions; ++i) {
         QuestionParts parts;
         parts.type = i % 3 + 1;
         const bool variables = i % 3 == 0;
@@ -91,7 +59,7 @@ void writeProgram(const QString& test) {
         QuestionFile::write(folder + QStringLiteral("\\q%1.txt").arg(i, 3, 10, QLatin1Char('0')), parts);
     }
     FileSystem::writeText(folder + QStringLiteral("\\Alls.cfg"),
-                          QStringLiteral("[Inf]\r\nAlled=") + ScrambleText(QString::number(QuestionCount - 1)) + QStringLiteral("\r\n"));
+                          QStringLiteral("[Inf]\r\nAlled=") + ScrambleText(QString::number(questions - 1)) + QStringLiteral("\r\n"));
     FileSystem::writeText(folder + QStringLiteral("\\msg.cfg"), QStringLiteral("000200") + ScrambleText(QStringLiteral("%r1")) + QStringLiteral(">\r\n"));
     const QString student = ProgramFolder::path() + QStringLiteral("\\User\\9А\\Иванов");
     FileSystem::makeFolders(student);
@@ -120,6 +88,7 @@ void startRun(const QString& test, bool skinned) {
 }
 
 void showQuestions(benchmark::State& bench, bool skinned) {
+    folder()->makeCurrent();
     startRun(QStringLiteral("Тест"), skinned);
     ZQNT& engine = state().TestEngine();
     for (auto _ : bench) {
@@ -130,33 +99,13 @@ void showQuestions(benchmark::State& bench, bool skinned) {
         FileSystem::length(ProgramFolder::path() + QStringLiteral("\\User\\9А\\Иванов\\S--S.cfg")));
 }
 
-void QuestionDisplaySkinned(benchmark::State& bench) { showQuestions(bench, true); }
-void QuestionDisplayPlain(benchmark::State& bench) { showQuestions(bench, false); }
-
-// One display per repetition, so that the median is the median display.
-BENCHMARK(QuestionDisplayPlain)->Iterations(1)->Repetitions(150)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(QuestionDisplaySkinned)->Iterations(1)->Repetitions(150)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietHandler);
-    QApplication app(argc, argv);
-    platform::ui::Interaction::install(std::make_unique<platform::ui::ScriptedInteraction>([](const QString& prompt) {
-        std::fprintf(stderr, "unexpected prompt: %s\n", qPrintable(prompt));
-        std::exit(2);
-    }));
-    QTemporaryDir program;
-    copyTree(QStringLiteral(EXAMINER_STAGE_DIR), program.path());
-    ProgramFolder::setPath(program.path());
-    writeProgram(QStringLiteral("Тест"));
-
-    benchmark::Initialize(&argc, argv);
-    MedianReporter reporter("QuestionDisplayPlain", LimitMilliseconds);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    forms::discardAll();
-    return 0;
+void QuestionDisplayBench::prepare(int questions) {
+    folder() = std::make_unique<BenchFolder>();
+    writeProgram(QStringLiteral("Тест"), questions);
 }
+
+void QuestionDisplayBench::skinned(benchmark::State& bench) { showQuestions(bench, true); }
+
+void QuestionDisplayBench::plain(benchmark::State& bench) { showQuestions(bench, false); }
