@@ -148,8 +148,12 @@ void ClsINI::setFileName(const QString& name) {
     fileName_ = name;
     // The old model is gone also when the file cannot be read.
     parse(QByteArray());
-    if (FileSystem::isFile(name))
-        parse(FileSystem::readBytes(name));
+    readFromUtf8_ = false;
+    if (!FileSystem::isFile(name))
+        return;
+    const QByteArray bytes = FileSystem::readBytes(name);
+    readFromUtf8_ = CodePage::isUtf8(bytes);
+    parse(readFromUtf8_ ? CodePage::fromUtf8(bytes) : bytes);
 }
 
 void ClsINI::parse(const QByteArray& bytes) {

@@ -41,8 +41,11 @@ public:
     bool AddSection(const QString& Section);
     long SectionsCount() const { return static_cast<long>(sections_.size()); }
     QString FileName() const { return fileName_; }
-    // Stores the name, empties the model and loads the file (a missing file loads empty).
+    // Stores the name, empties the model and loads the file (a missing file loads empty). A
+    // file written in UTF-8 is read as such.
     void setFileName(const QString& vData);
+    // The file loaded was written in UTF-8 rather than in the code page.
+    bool readFromUtf8() const { return readFromUtf8_; }
 
     // The model from the bytes of a file, and the bytes that UpdateFile writes; for callers
     // that read, change and write a shared file under its lock.
@@ -75,6 +78,7 @@ private:
     void rebuildIndex();
 
     QString fileName_;
+    bool readFromUtf8_ = false;
     QByteArray buffer_;
     std::vector<Section> sections_;
     // Upper-cased section name -> position of the first section of that name.

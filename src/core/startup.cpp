@@ -28,6 +28,7 @@ using platform::ui::Interaction;
 namespace {
 
 const QString AdminTokenValue = QStringLiteral("K:Q;");
+const QString WrittenInUtf8 = QStringLiteral("файл записан в UTF-8, а не в кодировке Windows-1251; прочитан как UTF-8");
 
 QString sysIniPath() { return ProgramFolder::path() + QStringLiteral("\\Zero\\Sys.ini"); }
 
@@ -61,6 +62,8 @@ void Main(const QString& commandLine) {
     sysIni->setFileName(sysIniPath());
 
     QStringList faults;
+    if (sysIni->readFromUtf8())
+        faults << WrittenInUtf8;
     const QString logs = advanceValue(*sysIni, QStringLiteral("Logs"), faults);
     if (platform::text::Conversions::isNumeric(logs))
         s.LogsOn = platform::text::Conversions::toDouble(logs) == 1;
@@ -80,10 +83,15 @@ void Main(const QString& commandLine) {
     s.Lang().setFileName(languageFile);
     LogLine(QStringLiteral("<ENTER.LOAD.Lang>       Язык трансляции : ") + language, true);
 
+    QStringList report;
     if (!faults.isEmpty())
-        Interaction::current().messageBox(QStringLiteral("Файл настроек %1:\r\n%2")
-                                              .arg(platform::files::Paths::resolve(sysIniPath()), faults.join(QStringLiteral("\r\n"))),
-                                          platform::ui::MsgBox::Exclamation, ProductTitle());
+        report << QStringLiteral("Файл настроек %1:\r\n%2")
+                      .arg(platform::files::Paths::resolve(sysIniPath()), faults.join(QStringLiteral("\r\n")));
+    if (s.Lang().readFromUtf8())
+        report << QStringLiteral("Файл языка %1:\r\n%2").arg(platform::files::Paths::resolve(languageFile), WrittenInUtf8);
+    if (!report.isEmpty())
+        Interaction::current().messageBox(report.join(QStringLiteral("\r\n\r\n")), platform::ui::MsgBox::Exclamation,
+                                          ProductTitle());
 
     if (platform::ui::SingleInstance::previousInstance(ProgramFolder::path())) {
         LogLine(QStringLiteral("<SUB.ERROR:PrevInst>   Ошибка запуска: повторная загузка>"), true);

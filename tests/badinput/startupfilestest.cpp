@@ -78,6 +78,7 @@ TEST_F(StartupFilesTest, DamagedSettingsFile) {
         {"truncated in the language name", sound.left(sound.indexOf("ILang=") + 9), QString(), true,
          {"Rus=LANG.TXT"}, true, false},
         {"binary garbage", damage::garbage(), QString(), true, {"[Advance] Logs", "[Advance] ILang"}, true, false},
+        {"UTF-8", damage::utf8(sound), QString(), true, {"UTF-8"}, true, true},
         {"Logs holds text", textForLogs, QString(), true, {"\"on\""}, true, true},
         // No password matches: the password prompt follows.
         {"the password holds letters", lettersForPassword, QStringLiteral("ADMIN:pa;"), true, {}, true, true},
@@ -128,6 +129,7 @@ TEST_F(StartupFilesTest, DamagedLanguageFile) {
         {"empty", QByteArray(), QString(), missing, missing},
         {"truncated", damage::truncated(sound), QString(), first, missing},
         {"binary garbage", damage::garbage(), QString(), missing, missing},
+        {"UTF-8", damage::utf8(sound), "UTF-8", first, last},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
