@@ -36,6 +36,7 @@ TEST_F(QuestionFilesTest, DamagedQuestionFile) {
     const QByteArray sound = soundQuestion();
     enum class Outcome {
         ErrorBox,       // the run ends through the top-level error box, naming the error
+        MessageAtShow,  // a message names the file; the question is shown and the run goes on
         MessageAtScore  // the question is shown; scoring its answer names the file
     };
     struct Row {
@@ -47,8 +48,14 @@ TEST_F(QuestionFilesTest, DamagedQuestionFile) {
     const Row rows[] = {
         // Shown when its turn comes after the entry form listed it: error 701.
         {"missing", std::nullopt, Outcome::ErrorBox, "701: 701,a \r\n"},
+        {"empty", QByteArray(), Outcome::MessageAtShow, s("тип вопроса «» неизвестен")},
+        {"truncated", damage::truncated(sound), Outcome::MessageAtShow, s("файл обрезан")},
         // A field that is not scrambled text fails in the codec, naming the file and field.
         {"binary garbage", damage::garbage(), Outcome::ErrorBox, "13: "},
+        // Every tag letter follows a NUL: no field is found.
+        {"UTF-16", damage::utf16(sound), Outcome::MessageAtShow, s("тип вопроса «» неизвестен")},
+        {"the type holds text", withField(sound, 'w', ScrambleText(QStringLiteral("x"))), Outcome::MessageAtShow,
+         s("тип вопроса «x» неизвестен")},
         {"the score block holds text", withField(sound, 'k', ScrambleText(QStringLiteral("0abcdef"))),
          Outcome::MessageAtScore, s("не числа")},
         // Any failure in computing the variables is error 703.
@@ -66,6 +73,8 @@ TEST_F(QuestionFilesTest, DamagedQuestionFile) {
         const auto before = files();
         if (row.outcome == Outcome::ErrorBox)
             talk().expectErrorBox();
+        if (row.outcome == Outcome::MessageAtShow)
+            talk().answerMessage(MsgBox::Ok);
         const bool wentOn = answer(QStringLiteral("0"));
         EXPECT_EQ(wentOn, row.outcome != Outcome::ErrorBox);
         if (row.outcome == Outcome::ErrorBox) {
