@@ -2,6 +2,8 @@
 
 #include "core/mdi.h"
 #include "platform/ui/formslot.h"
+#include "testing/bf/bf.h"
+#include "testing/fadd/fadd.h"
 #include "testing/gf/gf.h"
 #include "testing/nf/nf.h"
 
@@ -20,6 +22,14 @@ platform::ui::FormSlot<::NF>& nfSlot() {
     static platform::ui::FormSlot<::NF> slot;
     return slot;
 }
+platform::ui::FormSlot<::BF>& bfSlot() {
+    static platform::ui::FormSlot<::BF> slot;
+    return slot;
+}
+platform::ui::FormSlot<::fAdd>& fAddSlot() {
+    static platform::ui::FormSlot<::fAdd> slot;
+    return slot;
+}
 }  // namespace
 
 ::MDI& MDI() { return mdiSlot()(); }
@@ -28,8 +38,14 @@ platform::ui::FormSlot<::NF>& nfSlot() {
 ::GF* peekGF() { return gfSlot().peek(); }
 ::NF& NF() { return nfSlot()(); }
 ::NF* peekNF() { return nfSlot().peek(); }
+::BF& BF() { return bfSlot()(); }
+::BF* peekBF() { return bfSlot().peek(); }
+::fAdd& fAdd() { return fAddSlot()(); }
+::fAdd* peekfAdd() { return fAddSlot().peek(); }
 
 void discardAll() {
+    fAddSlot().discard();
+    bfSlot().discard();
     nfSlot().discard();
     // The test window lives in the main window, which would destroy it with itself.
     gfSlot().discard();

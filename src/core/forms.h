@@ -1,8 +1,10 @@
 #pragma once
 
+class BF;
 class GF;
 class MDI;
 class NF;
+class fAdd;
 
 // One slot per window code: each function gives the window's current instance, making and
 // loading a new one when there is none (a window is loaded on first use).
@@ -18,6 +20,12 @@ namespace forms {
 
 ::NF& NF();
 ::NF* peekNF();
+
+::BF& BF();
+::BF* peekBF();
+
+::fAdd& fAdd();
+::fAdd* peekfAdd();
 
 // Destroys every window at once, without unloading it (tests start afresh).
 void discardAll();

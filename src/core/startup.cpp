@@ -18,6 +18,8 @@
 #include "platform/ui/dispatcher.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/singleinstance.h"
+#include "testing/bf/bf.h"
+#include "testing/fadd/fadd.h"
 
 #include <QStringList>
 
@@ -106,7 +108,10 @@ void Main(const QString& commandLine) {
     }
     sysIni.reset();
 
-    if (s.RunMode == State::PasswordPending) {
+    if (s.RunMode == State::Testing) {
+        // Main ends when the entry form closes; whatever it opened runs on.
+        forms::BF().Show(1);
+    } else if (s.RunMode == State::PasswordPending) {
         MDI& mdi = forms::MDI();
         mdi.setEnabled(true);
         mdi.Show();
@@ -121,6 +126,8 @@ void CloseAll() {
         std::function<platform::ui::Form*()> peek;
     };
     const Loaded windows[] = {
+        {&State::BFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekBF()); }},
+        {&State::fAddOpen, [] { return static_cast<platform::ui::Form*>(forms::peekfAdd()); }},
         {&State::NFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekNF()); }},
         {&State::MDIOpen, [] { return static_cast<platform::ui::Form*>(forms::peekMDI()); }},
     };

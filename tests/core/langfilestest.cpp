@@ -88,7 +88,7 @@ std::vector<Section> languageContract() {
           // The hidden administrator spot shows nothing.
           {"010.C", Plain, {}, true}, {"010.T", Plain, {}, true},
           {"S1", LangText}, {"S2", LangText, {"%Groupname", "%Username"}}, {"S3", LangText},
-          {"S4", LangText}}},
+          {"S4", LangText}, {"S5", LangText, {"%Testname"}}}},
         {"NGF",
          {{"S4", LangText}, {"S5", LangText}, {"S6", LangText}, {"S7", LangText},
           {"S9", LangText}, {"S11", LangText}, {"S13", LangText}}},

@@ -37,6 +37,10 @@ protected:
         writeSysIni(QStringLiteral("1"), Password::storedForm(QStringLiteral("pa:ss")));
         folder.write(QStringLiteral("Zero/Russian=LANG.TXT"), QStringLiteral("[ERROR]\r\n710=Уже запущена\r\n"));
     }
+    // The testing module shows the entry form modally; it is closed at once.
+    void closeEntryForm() {
+        script->onModal(QStringLiteral("BF"), [](platform::ui::Form& bf) { bf.unload(); });
+    }
     QStringList logLines() const {
         return folder.read(QStringLiteral("Zero/SYS.log")).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     }
@@ -60,6 +64,8 @@ TEST_F(StartupTest, StartLinesAndTheModuleChosenByTheCommandLine) {
         resetState();
         forms::discardAll();
         QFile::remove(folder.file(QStringLiteral("Zero/SYS.log")));
+        if (c.runMode == 0)
+            closeEntryForm();
         Main(c.line);
         EXPECT_EQ(state().RunMode, c.runMode);
         EXPECT_EQ(state().AdminToken, c.token ? QStringLiteral("K:Q;") : QString());
@@ -94,6 +100,7 @@ TEST_F(StartupTest, TheLoggingSwitch) {
         writeSysIni(c.logs, Password::storedForm(QString()));
         if (c.warned)
             script->answerMessage(MsgBox::Ok);
+        closeEntryForm();
         Main(QString());
         EXPECT_EQ(state().LogsOn, c.on);
     }

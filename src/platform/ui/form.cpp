@@ -19,6 +19,8 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <initializer_list>
+
 namespace platform::ui {
 
 Form::Form(const QString& name, MdiForm* mdiParent)
@@ -48,6 +50,12 @@ Form::Form(const QString& name, QMainWindow* window)
 }
 
 Form::~Form() {
+    // The events that the window and the form's widget send while they are destroyed are no
+    // longer the form's: its filter would look at a window that is half gone. Either may be
+    // gone already, with the main window that held it.
+    for (QWidget* watched : {window(), widget()})
+        if (watched)
+            watched->removeEventFilter(this);
     if (subWindow_) {
         if (mdiParent_ && mdiParent_->mdiArea())
             mdiParent_->mdiArea()->removeSubWindow(subWindow_);
@@ -149,6 +157,14 @@ void Form::applyGeometry() {
         mainWindow_->resize(outer);
     mainWindow_->move(toPixels(Left()), toPixels(Top()));
     widget()->resize(client);
+}
+
+double Form::ScaleWidth() const {
+    return subWindow_ && subWindow_->isVisible() ? toTwips(widget()->width()) : Width();
+}
+
+double Form::ScaleHeight() const {
+    return subWindow_ && subWindow_->isVisible() ? toTwips(widget()->height()) : Height();
 }
 
 void Form::applyVisible(bool visible) {
@@ -283,7 +299,7 @@ void Form::syncMenuBar() {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window()) {
+    if (watched == window() && event->type() != QEvent::Resize) {
         switch (event->type()) {
         case QEvent::Close:
             event->ignore();
@@ -296,10 +312,16 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
     }
-    if (watched == widget() && event->type() == QEvent::Resize) {
-        takeSize(widget()->size());
-        return false;
+    if (event->type() == QEvent::Resize) {
+        // A child of the main window is measured by its outer window, a top-level form by its
+        // client area.
+        if (subWindow_ && watched == subWindow_)
+            takeSize(subWindow_->size());
+        else if (!subWindow_ && watched == widget())
+            takeSize(widget()->size());
     }
+    if (watched == window())
+        return false;
     return Control::eventFilter(watched, event);
 }
 

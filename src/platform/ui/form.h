@@ -27,7 +27,8 @@ inline constexpr int Owner = 5;
 }  // namespace UnloadMode
 
 // A window of the original's form model: top-level (shown normally or modally) or a child of
-// the main window. Width and Height are the client area's size. The form is loaded once
+// the main window. Width and Height are the client area's size for a top-level form and the
+// outer size, frame included, for a child of the main window. The form is loaded once
 // (Load), shown and hidden, and unloaded (QueryUnload, Unload), after which it is destroyed.
 class Form : public Control {
     Q_OBJECT
@@ -60,8 +61,9 @@ public:
     void setWindowState(int state);
     bool KeyPreview() const { return keyPreview_; }
     void setKeyPreview(bool value) { keyPreview_ = value; }
-    double ScaleWidth() const { return Width(); }
-    double ScaleHeight() const { return Height(); }
+    // The client area; for a child of the main window Width and Height include its frame.
+    double ScaleWidth() const;
+    double ScaleHeight() const;
 
     bool isLoaded() const { return loaded_; }
     // Raises Load the first time; later calls do nothing.

@@ -1,5 +1,8 @@
 #include "testing/gf/gf.h"
 
+#include "core/questionfile.h"
+#include "testing/fadd/fadd.h"
+
 #include "controls/zqcaps/zqcaps.h"
 #include "controls/zqrich/zqrich.h"
 #include "core/clsini.h"
@@ -49,7 +52,8 @@ QString text(const char* key) { return state().Lang().Value(QStringLiteral("GGF"
 
 GF::GF(platform::ui::MdiForm* main)
     : Form(QStringLiteral("GF"), main),
-      cPR([this](int) { return new Menu(this, QStringLiteral("cPR"), cPril); }) {
+      cPR([this](int) { return new Menu(this, QStringLiteral("cPR"), cPril); },
+          [this](Menu& item, int index) { item.Click.connect([this, index] { cPR_Click(index); }); }) {
     state().GFOpen = true;
     setBorderStyle(0);
     setControlBox(false);
@@ -212,6 +216,21 @@ void GF::Com4_Click() {
 }
 
 void GF::Cap4_Click() { PopupMenu(*cPril, Frame2->Left() + Cap4->Left(), Frame2->Top() + Cap4->Top() + Cap4->Height()); }
+
+void GF::cPR_Click(int Index) {
+    if (Index < 1)
+        return;  // "///", the empty menu
+    const std::vector<Attachment> attachments = QuestionFile::splitAttachments(state().QAttach);
+    if (Index > static_cast<int>(attachments.size()))
+        return;
+    const Attachment& attachment = attachments[static_cast<std::size_t>(Index - 1)];
+    state().TestEngine().Log(QStringLiteral("<SYS:GFF:APL>"));
+    fAdd& viewer = forms::fAdd();
+    viewer.Init(attachment.path, static_cast<std::uint8_t>(attachment.type), cPR(Index).Caption());
+    // The test window waits while the viewer is open; the viewer enables it when it closes.
+    if (viewer.window()->isVisible())
+        setEnabled(false);
+}
 
 void GF::Close_Click() {
     unload();

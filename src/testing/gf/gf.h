@@ -61,6 +61,8 @@ private:
     void Com4_Click();
     void Cap4_Click();
     void Close_Click();
+    // Attachment item Index (from 1) opens the viewer.
+    void cPR_Click(int Index);
     // Hover relays of the skinned look.
     void loseButtons(zqCaps* except = nullptr);
 
