@@ -5,10 +5,11 @@
 
 #include "core/clsini.h"
 #include "core/forms.h"
-#include "core/password.h"
 #include "core/startup.h"
 #include "core/state.h"
+#include "platform/ui/commandbutton.h"
 #include "platform/ui/interaction.h"
+#include "testing/bf/bf.h"
 
 #include "support/programfixture.h"
 
@@ -30,9 +31,10 @@ protected:
     const QString russian = QStringLiteral("Zero/Russian=LANG.TXT");
 
     // Starts the program on a file as the row gives it (none: the file is missing); true when
-    // the program went on. Every message is acknowledged.
+    // the program went on. Every message is acknowledged; the entry form, when it opens, is
+    // closed again at once and leaves the caption of its start button.
     bool startWith(const QString& file, const std::optional<QByteArray>& content, const QString& commandLine,
-                   int messages) {
+                   int messages, bool entryForm) {
         resetState();
         forms::discardAll();
         if (content)
@@ -41,6 +43,12 @@ protected:
             QFile::remove(folder.file(file));
         for (int i = 0; i < messages; ++i)
             script->answerMessage(MsgBox::Ok);
+        startButton_.clear();
+        if (entryForm)
+            script->onModal(QStringLiteral("BF"), [this](platform::ui::Form& bf) {
+                startButton_ = static_cast<BF&>(bf).Com3->Caption();
+                bf.unload();
+            });
         try {
             Main(commandLine);
         } catch (const platform::ui::ProgramEnded& end) {
@@ -51,9 +59,11 @@ protected:
     }
     void rowStarts() { messagesBefore_ = static_cast<int>(script->texts(QStringLiteral("message")).size()); }
     QStringList rowMessages() const { return script->texts(QStringLiteral("message")).mid(messagesBefore_); }
+    QString startButton() const { return startButton_; }
 
 private:
     int messagesBefore_ = 0;
+    QString startButton_;
 };
 
 TEST_F(StartupFilesTest, DamagedSettingsFile) {
@@ -87,7 +97,8 @@ TEST_F(StartupFilesTest, DamagedSettingsFile) {
         SCOPED_TRACE(row.label);
         const RowTimer timer(row.label);
         rowStarts();
-        const bool wentOn = startWith(sysIni, row.content, row.commandLine, row.says.isEmpty() ? 0 : 1);
+        const bool wentOn =
+            startWith(sysIni, row.content, row.commandLine, row.says.isEmpty() ? 0 : 1, row.goesOn && row.commandLine.isEmpty());
         EXPECT_EQ(wentOn, row.goesOn);
         const QStringList messages = rowMessages();
         ASSERT_EQ(messages.size(), row.says.isEmpty() ? 0 : 1) << messages.join(" | ").toStdString();
@@ -112,14 +123,15 @@ TEST_F(StartupFilesTest, DamagedSettingsFile) {
 TEST_F(StartupFilesTest, DamagedLanguageFile) {
     const QByteArray sound = folder.readBytes(russian);
     const QString missing = ClsINI::missing();
-    const QString first = s("Тест нельз");   // the start of [ERROR] 700, near the file's start
+    const QString start = s("Начать тест");  // [BGF] 007.C, near the file's start
     const QString last = s("Не удалось");    // the start of [Added] 2, the file's last text
     struct Row {
         const char* label;
         std::optional<QByteArray> content;
         // What the one message says besides the file's name; empty: no message.
         QString says;
-        QString firstText;
+        // The entry form's start button, and the file's last text.
+        QString startButton;
         QString lastText;
     };
     const Row rows[] = {
@@ -127,22 +139,22 @@ TEST_F(StartupFilesTest, DamagedLanguageFile) {
         {"missing", std::nullopt, s("нет файла языка"), missing, missing},
         // A missing key reads as the missing value.
         {"empty", QByteArray(), QString(), missing, missing},
-        {"truncated", damage::truncated(sound), QString(), first, missing},
+        {"truncated", damage::truncated(sound), QString(), start, missing},
         {"binary garbage", damage::garbage(), QString(), missing, missing},
-        {"UTF-8", damage::utf8(sound), "UTF-8", first, last},
+        {"UTF-8", damage::utf8(sound), "UTF-8", start, last},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         const RowTimer timer(row.label);
         rowStarts();
-        EXPECT_TRUE(startWith(russian, row.content, QString(), row.says.isEmpty() ? 0 : 1));
+        EXPECT_TRUE(startWith(russian, row.content, QString(), row.says.isEmpty() ? 0 : 1, true));
         const QStringList messages = rowMessages();
         ASSERT_EQ(messages.size(), row.says.isEmpty() ? 0 : 1) << messages.join(" | ").toStdString();
         if (!row.says.isEmpty()) {
             EXPECT_TRUE(messages[0].contains(folder.file(russian))) << messages[0].toStdString();
             EXPECT_TRUE(messages[0].contains(row.says)) << messages[0].toStdString();
         }
-        EXPECT_EQ(state().Lang().Value(QStringLiteral("ERROR"), QStringLiteral("700")).left(10), row.firstText);
+        EXPECT_EQ(startButton(), row.startButton);
         EXPECT_EQ(state().Lang().Value(QStringLiteral("Added"), QStringLiteral("2")).left(10), row.lastText);
         if (row.content) {
             EXPECT_EQ(folder.readBytes(russian), *row.content);
