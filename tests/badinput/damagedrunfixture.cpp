@@ -1,6 +1,7 @@
 #include "badinput/damagedrunfixture.h"
 
 #include "controls/skin/skinfile.h"
+#include "controls/zqrich/zqrich.h"
 #include "core/engine/zqnt.h"
 #include "core/forms.h"
 #include "core/scramble.h"
@@ -11,6 +12,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/text/codepage.h"
 #include "platform/ui/dispatcher.h"
+#include "testing/gf/gf.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -89,6 +91,11 @@ bool DamagedRunFixture::finish() {
 }
 
 ZQNT& DamagedRunFixture::engine() const { return state().TestEngine(); }
+
+QString DamagedRunFixture::report() const { return forms::GF().RTW->Text(); }
+
+// The report begins with a line end and the grade message.
+QString DamagedRunFixture::gradeShown() const { return report().split(QStringLiteral("\r\n")).value(1); }
 
 QMap<QString, QByteArray> DamagedRunFixture::files() const {
     QMap<QString, QByteArray> all;

@@ -52,6 +52,9 @@ protected:
     // program ended.
     bool finish();
     ZQNT& engine() const;
+    // The results report as shown, and the grade message on its first line.
+    QString report() const;
+    QString gradeShown() const;
 
     // Every file of the program folder with its content.
     QMap<QString, QByteArray> files() const;
