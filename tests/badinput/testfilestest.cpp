@@ -75,6 +75,7 @@ TEST_F(TestFilesTest, DamagedGradeMessages) {
         {"missing", std::nullopt, s("файла нет"), QString()},
         // No record: no grade message matches.
         {"empty", QByteArray(), QString(), QString()},
+        {"truncated", damage::truncated(sound), s("запись 1 обрезана"), QString()},
         {"binary garbage", damage::garbage(), s("границы не числа"), QString()},
         {"UTF-16", damage::utf16(sound), s("границы не числа"), QString()},
         {"a bound holds text", cp("1x0200" + ScrambleText(s("Баллы")) + ">\r\n"), s("запись 1: границы не числа"), QString()},
