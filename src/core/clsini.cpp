@@ -160,6 +160,7 @@ void ClsINI::parse(const QByteArray& bytes) {
     buffer_ = bytes;
     sections_.clear();
     index_.clear();
+    unreadLines_ = 0;
     const char* data = buffer_.constData();
     const auto size = static_cast<std::int32_t>(buffer_.size());
     std::int32_t lineStart = 0;
@@ -190,13 +191,17 @@ void ClsINI::parse(const QByteArray& bytes) {
                     const QString upper = upperName(sections_.back().name);
                     if (!index_.contains(upper))
                         index_.insert(upper, sections_.size() - 1);
+                } else {
+                    ++unreadLines_;
                 }
-            } else if (first < last && !sections_.empty()) {
+            } else if (first < last) {
                 std::int32_t equals = first;
                 while (equals < last && data[equals] != '=')
                     ++equals;
-                if (equals < last && equals > first)
+                if (equals < last && equals > first && !sections_.empty())
                     sections_.back().keys.push_back(Key{{first, equals - first}, {equals + 1, last - equals - 1}});
+                else
+                    ++unreadLines_;
             }
         }
         lineStart = next;

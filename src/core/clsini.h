@@ -46,6 +46,10 @@ public:
     void setFileName(const QString& vData);
     // The file loaded was written in UTF-8 rather than in the code page.
     bool readFromUtf8() const { return readFromUtf8_; }
+    // The lines of the text last loaded or parsed that the model does not hold, apart from
+    // blank lines and comments: lines that are neither a section nor a key line, and key
+    // lines before the first section. A rewrite loses them.
+    long unreadLines() const { return unreadLines_; }
 
     // The model from the bytes of a file, and the bytes that UpdateFile writes; for callers
     // that read, change and write a shared file under its lock.
@@ -79,6 +83,7 @@ private:
 
     QString fileName_;
     bool readFromUtf8_ = false;
+    long unreadLines_ = 0;
     QByteArray buffer_;
     std::vector<Section> sections_;
     // Upper-cased section name -> position of the first section of that name.

@@ -61,6 +61,9 @@ TEST_F(StudentFilesTest, DamagedRunState) {
         {"missing", std::nullopt, Outcome::NotOffered, QString()},
         // A state of 6 bytes or less is not offered.
         {"empty", QByteArray(), Outcome::NotOffered, QString()},
+        {"truncated", damage::truncated(sound), Outcome::SetAside, s("обрезано")},
+        {"binary garbage", damage::garbage(), Outcome::SetAside, s("не читаются")},
+        {"UTF-16", damage::utf16(sound), Outcome::SetAside, s("не читаются")},
         {"the position holds text", withValue(sound, "Redict", ScrambleText("x")), Outcome::SetAside, "[Inf] Redict"},
         {"the report holds letters", withValue(sound, "Serkn", "abcd"), Outcome::SetAside, "[Inf] Serkn"},
     };
