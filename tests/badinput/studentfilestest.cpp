@@ -103,6 +103,10 @@ TEST_F(StudentFilesTest, DamagedStudentRecord) {
         // A record without section ART starts the totals at 0; the finish adds the section.
         {"missing", std::nullopt, QString()},
         {"empty", QByteArray(), QString()},
+        // Cut inside the registration data: the rewrite at the finish would drop the cut line.
+        {"truncated", damage::truncated(sound), s("не читаются")},
+        {"binary garbage", damage::garbage(), s("не читаются")},
+        {"UTF-16", damage::utf16(sound), s("не читаются")},
         {"a total holds text", withValue(sound, "r1", ScrambleText("x")), "[ART] r1"},
         {"a total holds letters", withValue(sound, "r2", "abcd"), "[ART] r2"},
     };
