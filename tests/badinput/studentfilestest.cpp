@@ -150,6 +150,8 @@ TEST_F(StudentFilesTest, DamagedResultsLog) {
         {"empty", QByteArray(), "1", false},
         // The cut record stays as it was read.
         {"truncated", damage::truncated(sound), "2", false},
+        {"binary garbage", damage::garbage(), "1", true},
+        {"UTF-16", damage::utf16(sound), "1", true},
         // The finish reads no value of the log: the damaged record stays as it is.
         {"a record holds letters", withValue(sound, "BL", "abcd"), "2", false},
     };

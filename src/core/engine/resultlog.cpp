@@ -12,11 +12,18 @@ QString ResultLog::resultsPath() { return ProgramFolder::path() + QStringLiteral
 
 QString ResultLog::summaryPath() { return ProgramFolder::path() + QStringLiteral("\\Zero\\Logistic.Log"); }
 
-QString ResultLog::appendRecord(const Record& record) {
+QString ResultLog::resultsDamagedPath() { return resultsPath() + QStringLiteral(".damaged"); }
+
+QString ResultLog::appendRecord(const Record& record, bool* keptDamaged) {
     QString name;
     FileSystem::modifyBytes(resultsPath(), [&](const QByteArray& content) {
         ClsINI ini;
         ini.parse(content);
+        if (ini.unreadLines() > 0) {
+            FileSystem::writeBytes(resultsDamagedPath(), content);
+            if (keptDamaged)
+                *keptDamaged = true;
+        }
         long number = ini.SectionsCount() + 1;
         while (ini.SectionExists(QString::number(number)))
             ++number;

@@ -27,9 +27,13 @@ public:
     static QString resultsPath();
     static QString summaryPath();
 
+    static QString resultsDamagedPath();
+
     // Appends a section named by the number of sections before plus 1 (the next free number
-    // when a section of that name is already there); returns the name.
-    static QString appendRecord(const Record& record);
+    // when a section of that name is already there); returns the name. A log holding lines
+    // that are no INI text, which the rewrite loses, is first kept as it was at
+    // resultsDamagedPath(); keptDamaged then becomes true.
+    static QString appendRecord(const Record& record, bool* keptDamaged = nullptr);
     // Appends one line and CR LF.
     static void appendSummary(const QString& line);
 };

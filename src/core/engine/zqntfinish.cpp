@@ -117,7 +117,13 @@ void ZQNT::recordResult(const RunFigures& figures, bool CRC) {
     result.slotCount = figures.slotCount();
     result.answeredPct10 = figures.answeredPct10();
     try {
-        ResultLog::appendRecord(result);
+        bool keptDamaged = false;
+        ResultLog::appendRecord(result, &keptDamaged);
+        if (keptDamaged)
+            warn(QStringLiteral("В журнале результатов %1 были строки, которые не читаются. Результат ученика %2 (%3) "
+                                "записан; прежний файл сохранён как %4.")
+                     .arg(Paths::resolve(ResultLog::resultsPath()), run_.MyName, run_.Group,
+                          Paths::resolve(ResultLog::resultsDamagedPath())));
     } catch (const platform::Error& error) {
         warn(QStringLiteral("Результат ученика %1 (%2) не записан в журнал результатов: %3")
                  .arg(run_.MyName, run_.Group, error.message()));
