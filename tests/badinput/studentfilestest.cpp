@@ -98,17 +98,22 @@ TEST_F(StudentFilesTest, DamagedStudentRecord) {
         std::optional<QByteArray> content;
         // What the message at the run start says; empty: no message.
         QString says;
+        // The student's name in the registration data after the finish.
+        QString name;
     };
+    const QString none = ClsINI::missing();
     const Row rows[] = {
         // A record without section ART starts the totals at 0; the finish adds the section.
-        {"missing", std::nullopt, QString()},
-        {"empty", QByteArray(), QString()},
+        {"missing", std::nullopt, QString(), none},
+        {"empty", QByteArray(), QString(), none},
         // Cut inside the registration data: the rewrite at the finish would drop the cut line.
-        {"truncated", damage::truncated(sound), s("не читаются")},
-        {"binary garbage", damage::garbage(), s("не читаются")},
-        {"UTF-16", damage::utf16(sound), s("не читаются")},
-        {"a total holds text", withValue(sound, "r1", ScrambleText("x")), "[ART] r1"},
-        {"a total holds letters", withValue(sound, "r2", "abcd"), "[ART] r2"},
+        {"truncated", damage::truncated(sound), s("не читаются"), none},
+        {"binary garbage", damage::garbage(), s("не читаются"), none},
+        {"UTF-16", damage::utf16(sound), s("не читаются"), none},
+        // Read as UTF-8 and written back in the code page.
+        {"UTF-8", damage::utf8(sound), QString(), student},
+        {"a total holds text", withValue(sound, "r1", ScrambleText("x")), "[ART] r1", student},
+        {"a total holds letters", withValue(sound, "r2", "abcd"), "[ART] r2", student},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -129,6 +134,7 @@ TEST_F(StudentFilesTest, DamagedStudentRecord) {
         const ClsINI record = model(studentFile("W--W.cfg"));
         EXPECT_EQ(UnscrambleText(record.Value("ART", "r1")), "2");
         EXPECT_EQ(UnscrambleText(record.Value("ART", "r2")), "2");
+        EXPECT_EQ(record.Value("Inf", "1"), row.name);
     }
 }
 
