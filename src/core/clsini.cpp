@@ -8,6 +8,10 @@ using platform::text::CodePage;
 
 QString ClsINI::missing() { return QString(QChar(0)); }
 
+QString ClsINI::readFromUtf8Fault() {
+    return QStringLiteral("файл записан в UTF-8, а не в кодировке Windows-1251; прочитан как UTF-8");
+}
+
 ClsINI::Slice ClsINI::store(const QString& value) {
     const QByteArray bytes = CodePage::encode(value);
     Slice slice{static_cast<std::int32_t>(buffer_.size()), static_cast<std::int32_t>(bytes.size())};

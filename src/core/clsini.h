@@ -46,6 +46,8 @@ public:
     void setFileName(const QString& vData);
     // The file loaded was written in UTF-8 rather than in the code page.
     bool readFromUtf8() const { return readFromUtf8_; }
+    // What a reader tells the user of such a file.
+    static QString readFromUtf8Fault();
     // The lines of the text last loaded or parsed that the model does not hold, apart from
     // blank lines and comments: lines that are neither a section nor a key line, and key
     // lines before the first section. A rewrite loses them.

@@ -30,7 +30,6 @@ using platform::ui::Interaction;
 namespace {
 
 const QString AdminTokenValue = QStringLiteral("K:Q;");
-const QString WrittenInUtf8 = QStringLiteral("файл записан в UTF-8, а не в кодировке Windows-1251; прочитан как UTF-8");
 
 QString sysIniPath() { return ProgramFolder::path() + QStringLiteral("\\Zero\\Sys.ini"); }
 
@@ -65,7 +64,7 @@ void Main(const QString& commandLine) {
 
     QStringList faults;
     if (sysIni->readFromUtf8())
-        faults << WrittenInUtf8;
+        faults << ClsINI::readFromUtf8Fault();
     const QString logs = advanceValue(*sysIni, QStringLiteral("Logs"), faults);
     if (platform::text::Conversions::isNumeric(logs))
         s.LogsOn = platform::text::Conversions::toDouble(logs) == 1;
@@ -90,7 +89,8 @@ void Main(const QString& commandLine) {
         report << QStringLiteral("Файл настроек %1:\r\n%2")
                       .arg(platform::files::Paths::resolve(sysIniPath()), faults.join(QStringLiteral("\r\n")));
     if (s.Lang().readFromUtf8())
-        report << QStringLiteral("Файл языка %1:\r\n%2").arg(platform::files::Paths::resolve(languageFile), WrittenInUtf8);
+        report << QStringLiteral("Файл языка %1:\r\n%2")
+                      .arg(platform::files::Paths::resolve(languageFile), ClsINI::readFromUtf8Fault());
     if (!report.isEmpty())
         Interaction::current().messageBox(report.join(QStringLiteral("\r\n\r\n")), platform::ui::MsgBox::Exclamation,
                                           ProductTitle());

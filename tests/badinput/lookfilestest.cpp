@@ -48,6 +48,7 @@ TEST_F(LookFilesTest, DamagedReportStyle) {
         {"empty", QByteArray(), s("нет ключа [RTW.S] S0"), "\r\n"},
         {"truncated", damage::truncated(sound), s("нет ключа [RTW.6]"), title},
         {"binary garbage", damage::garbage(), s("нет ключа [RTW.S] S0"), "\r\n"},
+        {"UTF-8", damage::utf8(sound), "UTF-8", title},
         {"a size holds text", replaced(sound, "S=14", "S=big"), s("[RTW.6] S = \"big\" не число"), title},
     };
     for (const Row& row : rows) {
