@@ -87,8 +87,16 @@ TEST_F(RegistrationScriptTest, DamagedRegistrationScript) {
         bool registered;
     };
     const QString heading = s("Заполните поля и нажмите «Готово».");
+    const QString noFields = s("не заполняет поля NAME и GROUP");
     const Row rows[] = {
         {"sound", sound, QString(), s("Регистрация завершена"), heading, true},
+        {"missing", std::nullopt, s("Нет файла сценария"), noFields, QString(), false},
+        // Nothing to build: only Done and Quit, and Done gives the template back unchanged.
+        {"empty", QByteArray(), QString(), noFields, QString(), false},
+        // Text after the last ";" is ignored: the form lacks the group.
+        {"truncated", damage::truncated(sound), QString(), s("не заполняет поле GROUP"), heading, false},
+        // Garbage makes no statement the reader knows, and it passes those over silently.
+        {"binary garbage", damage::garbage(), QString(), noFields, QString(), false},
         {"a number holds text", textForNumber, s("«AX=left»"), s("Регистрация завершена"), heading, true},
     };
     for (const Row& row : rows) {
