@@ -97,6 +97,7 @@ TEST_F(RegistrationScriptTest, DamagedRegistrationScript) {
         {"truncated", damage::truncated(sound), QString(), s("не заполняет поле GROUP"), heading, false},
         // Garbage makes no statement the reader knows, and it passes those over silently.
         {"binary garbage", damage::garbage(), QString(), noFields, QString(), false},
+        {"UTF-8", damage::utf8(sound), "UTF-8", s("Регистрация завершена"), heading, true},
         {"a number holds text", textForNumber, s("«AX=left»"), s("Регистрация завершена"), heading, true},
     };
     for (const Row& row : rows) {
