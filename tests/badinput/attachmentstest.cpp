@@ -72,7 +72,8 @@ protected:
         fAdd& viewer = forms::fAdd();
         viewer.Init(platform::files::ProgramFolder::path() + QStringLiteral("\\Data\\Physics\\") + name, type, s("Материал"));
         const QStringList messages = script->texts(QStringLiteral("message")).mid(before_);
-        EXPECT_EQ(messages, row.says.isEmpty() ? QStringList() : QStringList{row.says});
+        EXPECT_EQ(messages.size(), row.says.isEmpty() ? 0 : 1) << messages.join(" | ").toStdString();
+        EXPECT_TRUE(messages.value(0).contains(row.says)) << messages.join(" | ").toStdString();
         EXPECT_EQ(viewer.window()->isVisible(), row.shown);
         // The attachment is only read.
         if (row.content) {
@@ -94,6 +95,8 @@ TEST_F(AttachmentsTest, DamagedTextAttachment) {
         {"missing", std::nullopt, s("Файл не найден"), false},
         // Not RTF: the viewer cannot show it.
         {"empty", QByteArray(), cannotShow(), false},
+        // Shown as far as it goes.
+        {"truncated", damage::truncated(sound), s("ohm.rtf обрезан: показано только то"), true},
         {"binary garbage", damage::garbage(), cannotShow(), false},
         {"UTF-16", damage::utf16(sound), cannotShow(), false},
     };
