@@ -245,11 +245,12 @@ TEST_F(ProgramFilesTest, EditorMenusKeepTheirSeparatorsAndTellTheAttachmentTypes
     }
 }
 
-TEST_F(ProgramFilesTest, SysIniSwitchesTheLogOnWithThePlainLookAndAnInstalledLanguage) {
+TEST_F(ProgramFilesTest, SysIniSwitchesTheLogOnWithTheShippedSkinAndAnInstalledLanguage) {
     const ClsINI sys = load(QStringLiteral("Zero\\Sys.ini"));
     EXPECT_EQ(sys.Value(QStringLiteral("Advance"), QStringLiteral("Logs")), QStringLiteral("1"));
-    ASSERT_TRUE(sys.ValueExists(QStringLiteral("Advance"), QStringLiteral("Skin")));
-    EXPECT_EQ(sys.Value(QStringLiteral("Advance"), QStringLiteral("Skin")), QString());
+    const QString skin = sys.Value(QStringLiteral("Advance"), QStringLiteral("Skin"));
+    EXPECT_EQ(skin, QStringLiteral("Sky"));
+    EXPECT_TRUE(FileSystem::isFile(QStringLiteral("Face\\") + skin + QStringLiteral("\\Main.ini")));
     const QString language = sys.Value(QStringLiteral("Advance"), QStringLiteral("ILang"));
     EXPECT_EQ(language, QStringLiteral("Russian"));
     EXPECT_TRUE(FileSystem::isFile(languageFile(language)));

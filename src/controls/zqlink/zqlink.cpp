@@ -5,6 +5,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
+#include <algorithm>
+
 using platform::Error;
 using platform::ui::Image;
 using platform::ui::Label;
@@ -13,6 +15,8 @@ namespace {
 
 const QString Section = QStringLiteral("Link");
 constexpr double MinimumWidth = 3000;
+// The smallest font, in points, to which a long option text is brought to fit its row.
+constexpr double SmallestFontSize = 8;
 
 // The glyph key of a state; empty for a state without a glyph.
 QString glyphKey(std::uint8_t state) {
@@ -82,6 +86,7 @@ void zqLink::showPlain() {
     LAB->setForeColor(ForeColor());
     LAB->setAlignment(0);
     LAB->Move(360, 0);
+    setToolTipText(QString());
 }
 
 void zqLink::applySkin() {
@@ -97,7 +102,8 @@ void zqLink::applySkin() {
         IM2->Move(IM2->Left(), 0, IM2->Width(), height);
         IM2->setPicture(skin.picture(Section, QStringLiteral("Pic3")));
         LAB->setFontName(skin.requiredText(Section, QStringLiteral("Font")));
-        LAB->setFontSize(skin.number(Section, QStringLiteral("FontSize")));
+        fontSize_ = skin.number(Section, QStringLiteral("FontSize"));
+        LAB->setFontSize(fontSize_);
         LAB->setForeColor(skin.color(Section));
         skin_ = std::move(skin);
     } catch (const Error& error) {
@@ -122,13 +128,13 @@ void zqLink::layout() {
     if (!skin_)
         return;
     try {
-        placeParts(height);
+        placeParts();
     } catch (const Error& error) {
         fallBack(error);
     }
 }
 
-void zqLink::placeParts(double height) {
+void zqLink::placeParts() {
     IM1->setLeft(IM0->Width());
     IM3->setLeft(Width() - IM3->Width());
     IM2->setLeft(IM1->Left() + IM1->Width());
@@ -138,12 +144,24 @@ void zqLink::placeParts(double height) {
     IM2->setWidth(IM3->Left() - IM2->Left());
     LAB->Move(IM2->Left(), LAB->Top(), IM2->Width());
     applyAlignment();
-    LAB->setAutoSize(true);
     placeText();
-    LAB->setTop((height - LAB->Height()) / 2);
 }
 
+// A text wider than the middle piece is shown in a smaller font, down to SmallestFontSize;
+// what still does not fit is cut at the piece's right edge, and the row's tooltip then holds
+// the whole text.
 void zqLink::placeText() {
+    LAB->setFontSize(fontSize_);
+    LAB->setAutoSize(true);
+    while (LAB->Width() > IM2->Width() && LAB->FontSize() > SmallestFontSize)
+        LAB->setFontSize(std::max(SmallestFontSize, LAB->FontSize() - 0.5));
+    const bool cut = LAB->Width() > IM2->Width();
+    if (cut) {
+        LAB->setAutoSize(false);
+        LAB->setWidth(IM2->Width());
+    }
+    setToolTipText(cut ? LAB->Caption() : QString());
+    LAB->setTop((Height() - LAB->Height()) / 2);
     const double room = IM2->Width() - LAB->Width();
     switch (LAB->Alignment()) {
     case 1: LAB->setLeft(IM2->Left() + room); break;

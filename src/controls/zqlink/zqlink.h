@@ -42,8 +42,9 @@ private:
     void showPlain();
     void applySkin();
     void layout();
-    void placeParts(double height);
-    // Lays the auto-sized text into the middle piece by the skin's alignment.
+    void placeParts();
+    // Lays the auto-sized text into the middle piece by the skin's alignment; a text too long
+    // for it is made smaller, and cut when even that is not enough.
     void placeText();
     void applyAlignment();
     void flip();
@@ -56,5 +57,7 @@ private:
     platform::ui::Label* LAB;
     // The skin's copy while the row shows the skin.
     std::optional<SkinFile> skin_;
+    // The skin's font size of the option text.
+    double fontSize_ = 0;
     std::uint8_t value_ = 0;
 };
