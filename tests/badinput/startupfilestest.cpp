@@ -101,11 +101,11 @@ TEST_F(StartupFilesTest, DamagedSettingsFile) {
             startWith(sysIni, row.content, row.commandLine, row.says.isEmpty() ? 0 : 1, row.goesOn && row.commandLine.isEmpty());
         EXPECT_EQ(wentOn, row.goesOn);
         const QStringList messages = rowMessages();
-        ASSERT_EQ(messages.size(), row.says.isEmpty() ? 0 : 1) << messages.join(" | ").toStdString();
+        EXPECT_EQ(messages.size(), row.says.isEmpty() ? 0 : 1) << messages.join(" | ").toStdString();
         if (!row.says.isEmpty()) {
-            EXPECT_TRUE(messages[0].contains(folder.file(sysIni))) << messages[0].toStdString();
+            EXPECT_TRUE(messages.value(0).contains(folder.file(sysIni))) << messages.join(" | ").toStdString();
             for (const QString& part : row.says)
-                EXPECT_TRUE(messages[0].contains(part)) << messages[0].toStdString();
+                EXPECT_TRUE(messages.value(0).contains(part)) << messages.join(" | ").toStdString();
         }
         if (wentOn) {
             EXPECT_EQ(state().RunMode, row.commandLine.isEmpty() ? 0 : 127);
@@ -149,10 +149,10 @@ TEST_F(StartupFilesTest, DamagedLanguageFile) {
         rowStarts();
         EXPECT_TRUE(startWith(russian, row.content, QString(), row.says.isEmpty() ? 0 : 1, true));
         const QStringList messages = rowMessages();
-        ASSERT_EQ(messages.size(), row.says.isEmpty() ? 0 : 1) << messages.join(" | ").toStdString();
+        EXPECT_EQ(messages.size(), row.says.isEmpty() ? 0 : 1) << messages.join(" | ").toStdString();
         if (!row.says.isEmpty()) {
-            EXPECT_TRUE(messages[0].contains(folder.file(russian))) << messages[0].toStdString();
-            EXPECT_TRUE(messages[0].contains(row.says)) << messages[0].toStdString();
+            EXPECT_TRUE(messages.value(0).contains(folder.file(russian))) << messages.join(" | ").toStdString();
+            EXPECT_TRUE(messages.value(0).contains(row.says)) << messages.join(" | ").toStdString();
         }
         EXPECT_EQ(startButton(), row.startButton);
         EXPECT_EQ(state().Lang().Value(QStringLiteral("Added"), QStringLiteral("2")).left(10), row.lastText);
