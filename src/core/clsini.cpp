@@ -10,6 +10,10 @@ using platform::text::CodePage;
 
 QString ClsINI::missing() { return QString(QChar(0)); }
 
+QString ClsINI::readFromUtf8Fault() {
+    return QStringLiteral("файл записан в UTF-8, а не в кодировке Windows-1251; прочитан как UTF-8");
+}
+
 ClsINI::Slice ClsINI::store(const QString& value) {
     const QByteArray bytes = CodePage::encode(value);
     Slice slice{static_cast<std::int32_t>(buffer_.size()), static_cast<std::int32_t>(bytes.size())};
@@ -177,14 +181,19 @@ void ClsINI::setFileName(const QString& name) {
     fileName_ = name;
     // The old model is gone also when the file cannot be read.
     parse(QByteArray());
-    if (FileSystem::isFile(name))
-        parse(FileSystem::readBytes(name));
+    readFromUtf8_ = false;
+    if (!FileSystem::isFile(name))
+        return;
+    const QByteArray bytes = FileSystem::readBytes(name);
+    readFromUtf8_ = CodePage::isUtf8(bytes);
+    parse(readFromUtf8_ ? CodePage::fromUtf8(bytes) : bytes);
 }
 
 void ClsINI::parse(const QByteArray& bytes) {
     buffer_ = bytes;
     sections_.clear();
     index_.clear();
+    unreadLines_ = 0;
     const char* data = buffer_.constData();
     const auto size = static_cast<std::int32_t>(buffer_.size());
     std::int32_t lineStart = 0;
@@ -215,13 +224,17 @@ void ClsINI::parse(const QByteArray& bytes) {
                     const QString upper = upperName(sections_.back().name);
                     if (!index_.contains(upper))
                         index_.insert(upper, sections_.size() - 1);
+                } else {
+                    ++unreadLines_;
                 }
-            } else if (first < last && !sections_.empty()) {
+            } else if (first < last) {
                 std::int32_t equals = first;
                 while (equals < last && data[equals] != '=')
                     ++equals;
-                if (equals < last && equals > first)
+                if (equals < last && equals > first && !sections_.empty())
                     sections_.back().keys.push_back(Key{{first, equals - first}, {equals + 1, last - equals - 1}});
+                else
+                    ++unreadLines_;
             }
         }
         lineStart = next;

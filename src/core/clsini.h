@@ -41,8 +41,17 @@ public:
     bool AddSection(const QString& Section);
     long SectionsCount() const { return static_cast<long>(sections_.size()); }
     QString FileName() const { return fileName_; }
-    // Stores the name, empties the model and loads the file (a missing file loads empty).
+    // Stores the name, empties the model and loads the file (a missing file loads empty). A
+    // file written in UTF-8 is read as such.
     void setFileName(const QString& vData);
+    // The file loaded was written in UTF-8 rather than in the code page.
+    bool readFromUtf8() const { return readFromUtf8_; }
+    // What a reader tells the user of such a file.
+    static QString readFromUtf8Fault();
+    // The lines of the text last loaded or parsed that the model does not hold, apart from
+    // blank lines and comments: lines that are neither a section nor a key line, and key
+    // lines before the first section. A rewrite loses them.
+    long unreadLines() const { return unreadLines_; }
 
     // The model from the bytes of a file, and the bytes that UpdateFile writes; for callers
     // that read, change and write a shared file under its lock.
@@ -77,6 +86,8 @@ private:
     void rebuildIndex();
 
     QString fileName_;
+    bool readFromUtf8_ = false;
+    long unreadLines_ = 0;
     QByteArray buffer_;
     std::vector<Section> sections_;
     // Upper-cased section name -> position of the first section of that name.

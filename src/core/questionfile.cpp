@@ -140,6 +140,8 @@ QuestionFields QuestionFile::readFields(const QString& path) {
     return fields;
 }
 
+bool QuestionFile::isWhole(const QString& path) { return FileSystem::readBytes(path).endsWith("\r\n"); }
+
 void QuestionFile::read(const QString& path) { setCurrent(readFields(path)); }
 
 QuestionFields QuestionFile::current() {

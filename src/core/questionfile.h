@@ -65,6 +65,8 @@ struct QuestionParts {
 class QuestionFile {
 public:
     static QuestionFields readFields(const QString& path);
+    // The file ends with the CR LF that closes its one line; a file cut off does not.
+    static bool isWhole(const QString& path);
     // Reads into the shared question fields; after a failure they hold what they held.
     static void read(const QString& path);
 

@@ -63,6 +63,8 @@ void Main(const QString& commandLine) {
     sysIni->setFileName(sysIniPath());
 
     QStringList faults;
+    if (sysIni->readFromUtf8())
+        faults << ClsINI::readFromUtf8Fault();
     const QString logs = advanceValue(*sysIni, QStringLiteral("Logs"), faults);
     if (platform::text::Conversions::isNumeric(logs))
         s.LogsOn = platform::text::Conversions::toDouble(logs) == 1;
@@ -82,10 +84,16 @@ void Main(const QString& commandLine) {
     s.Lang().setFileName(languageFile);
     LogLine(QStringLiteral("<ENTER.LOAD.Lang>       Язык трансляции : ") + language, true);
 
+    QStringList report;
     if (!faults.isEmpty())
-        Interaction::current().messageBox(QStringLiteral("Файл настроек %1:\r\n%2")
-                                              .arg(platform::files::Paths::resolve(sysIniPath()), faults.join(QStringLiteral("\r\n"))),
-                                          platform::ui::MsgBox::Exclamation, ProductTitle());
+        report << QStringLiteral("Файл настроек %1:\r\n%2")
+                      .arg(platform::files::Paths::resolve(sysIniPath()), faults.join(QStringLiteral("\r\n")));
+    if (s.Lang().readFromUtf8())
+        report << QStringLiteral("Файл языка %1:\r\n%2")
+                      .arg(platform::files::Paths::resolve(languageFile), ClsINI::readFromUtf8Fault());
+    if (!report.isEmpty())
+        Interaction::current().messageBox(report.join(QStringLiteral("\r\n\r\n")), platform::ui::MsgBox::Exclamation,
+                                          ProductTitle());
 
     if (platform::ui::SingleInstance::previousInstance(ProgramFolder::path())) {
         LogLine(QStringLiteral("<SUB.ERROR:PrevInst>   Ошибка запуска: повторная загузка>"), true);

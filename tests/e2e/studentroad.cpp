@@ -28,6 +28,8 @@
 #include "testing/bf/bf.h"
 #include "testing/fadd/fadd.h"
 #include "testing/gf/gf.h"
+
+#include "support/listclicks.h"
 #include "testing/nf/nf.h"
 #include "testing/zqcentral/zqcentral.h"
 #include "testing/zqcontrol/zqcontrol.h"
@@ -35,8 +37,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QListWidget>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTest>
 
 using platform::files::ProgramFolder;
@@ -50,18 +50,6 @@ T& childOf(const QObject& parent, const char* name) {
     if (!found)
         throw std::runtime_error(std::string("no control ") + name + " in " + parent.objectName().toStdString());
     return *found;
-}
-
-QListWidget* view(const platform::ui::ListBox& list) { return qobject_cast<QListWidget*>(list.widget()); }
-
-QPoint checkBoxCentre(const platform::ui::ListBox& list, int row) {
-    QListWidget* v = view(list);
-    QStyleOptionViewItem option;
-    option.initFrom(v);
-    option.rect = v->visualItemRect(v->item(row));
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    option.text = v->item(row)->text();
-    return v->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, v).center();
 }
 
 void click(const platform::ui::Control& control) { QTest::mouseClick(control.widget(), Qt::LeftButton); }
@@ -178,7 +166,7 @@ void StudentRoad::tick(int row) const {
     if (skinned())
         return clickRow(area, row);
     const auto& list = childOf<platform::ui::ListBox>(*area.ZQC(), "LST");
-    QTest::mouseClick(view(list)->viewport(), Qt::LeftButton, {}, checkBoxCentre(list, row));
+    ListClicks::checkBox(list, row);
 }
 
 void StudentRoad::choose(int row) const {
@@ -186,7 +174,7 @@ void StudentRoad::choose(int row) const {
     if (skinned())
         return clickRow(area, row);
     const auto& list = childOf<platform::ui::ListBox>(*area.ZQC(), "lkt");
-    QTest::mouseClick(view(list)->viewport(), Qt::LeftButton, {}, view(list)->visualItemRect(view(list)->item(row)).center());
+    ListClicks::row(list, row);
 }
 
 void StudentRoad::type(const QString& text) const {

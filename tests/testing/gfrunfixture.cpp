@@ -25,11 +25,11 @@
 #include "testing/zqcentral/zqcentral.h"
 #include "testing/zqcontrol/zqcontrol.h"
 
+#include "support/listclicks.h"
+
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -38,18 +38,6 @@ using platform::files::FileSystem;
 using platform::files::ProgramFolder;
 
 namespace {
-
-QListWidget* view(const platform::ui::ListBox* list) { return qobject_cast<QListWidget*>(list->widget()); }
-
-QPoint checkBoxCentre(const platform::ui::ListBox* list, int row) {
-    QListWidget* v = view(list);
-    QStyleOptionViewItem option;
-    option.initFrom(v);
-    option.rect = v->visualItemRect(v->item(row));
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    option.text = v->item(row)->text();
-    return v->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, v).center();
-}
 
 template <typename T>
 T& childOf(const QObject& parent, const char* name) {
@@ -176,7 +164,7 @@ void RunFixture::tick(int row) const {
         return;
     }
     const auto& list = childOf<platform::ui::ListBox>(*area.ZQC(), "LST");
-    QTest::mouseClick(view(&list)->viewport(), Qt::LeftButton, {}, checkBoxCentre(&list, row));
+    ListClicks::checkBox(list, row);
 }
 
 void RunFixture::choose(int row) const {
@@ -186,7 +174,7 @@ void RunFixture::choose(int row) const {
         return;
     }
     const auto& list = childOf<platform::ui::ListBox>(*area.ZQC(), "lkt");
-    QTest::mouseClick(view(&list)->viewport(), Qt::LeftButton, {}, view(&list)->visualItemRect(view(&list)->item(row)).center());
+    ListClicks::row(list, row);
 }
 
 void RunFixture::type(const QString& text) const {

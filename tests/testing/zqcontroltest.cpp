@@ -9,11 +9,10 @@
 #include "platform/ui/listbox.h"
 #include "platform/ui/textbox.h"
 
+#include "support/listclicks.h"
 #include "support/programfixture.h"
 
 #include <QListWidget>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -107,22 +106,6 @@ protected:
             if (lst->Selected(i))
                 on << i;
         return on;
-    }
-
-    static QListWidget* view(const ListBox* list) { return qobject_cast<QListWidget*>(list->widget()); }
-
-    static QPoint rowCentre(const ListBox* list, int row) {
-        return view(list)->visualItemRect(view(list)->item(row)).center();
-    }
-
-    static QPoint checkBoxCentre(const ListBox* list, int row) {
-        QListWidget* v = view(list);
-        QStyleOptionViewItem option;
-        option.initFrom(v);
-        option.rect = v->visualItemRect(v->item(row));
-        option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-        option.text = v->item(row)->text();
-        return v->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, v).center();
     }
 
     static std::optional<Error> errorOf(const std::function<void()>& call) {
@@ -435,12 +418,12 @@ TEST_F(ZQControlTest, AnExpressionThatFailsRaises704AndKeepsTheText) {
 
 TEST_F(ZQControlTest, TheAnswerFollowsTheUsersClicksAndTyping) {
     fill(1, QStringLiteral("a!b!c"));
-    QTest::mouseClick(view(lst)->viewport(), Qt::LeftButton, {}, checkBoxCentre(lst, 2));
-    QTest::mouseClick(view(lst)->viewport(), Qt::LeftButton, {}, checkBoxCentre(lst, 0));
+    ListClicks::checkBox(*lst, 2);
+    ListClicks::checkBox(*lst, 0);
     EXPECT_EQ(zq->Answer(), QStringLiteral("0;2"));
-    QTest::mouseClick(view(lst)->viewport(), Qt::LeftButton, {}, checkBoxCentre(lst, 2));
+    ListClicks::checkBox(*lst, 2);
     EXPECT_EQ(zq->Answer(), QStringLiteral("0"));
-    QTest::mouseClick(view(lst)->viewport(), Qt::LeftButton, {}, rowCentre(lst, 1));
+    ListClicks::row(*lst, 1);
     EXPECT_EQ(zq->Listed(), 1);
     EXPECT_EQ(zq->Answer(), QStringLiteral("0"));
     ASSERT_FALSE(events.isEmpty());
@@ -448,9 +431,9 @@ TEST_F(ZQControlTest, TheAnswerFollowsTheUsersClicksAndTyping) {
     EXPECT_EQ(events.count(QStringLiteral("Called")), events.count(QStringLiteral("Click")));
 
     fill(2, QStringLiteral("a!b!c"));
-    QTest::mouseClick(view(lkt)->viewport(), Qt::LeftButton, {}, rowCentre(lkt, 1));
+    ListClicks::row(*lkt, 1);
     EXPECT_EQ(zq->Answer(), QStringLiteral("1"));
-    QTest::mouseDClick(view(lkt)->viewport(), Qt::LeftButton, {}, rowCentre(lkt, 2));
+    ListClicks::doubleRow(*lkt, 2);
     EXPECT_EQ(zq->Answer(), QStringLiteral("2"));
     EXPECT_TRUE(events.contains(QStringLiteral("DbClick")));
 

@@ -44,10 +44,11 @@ GradeTable GradeTable::parse(const QString& text) {
     line.remove(u'\r');
     line.remove(u'\n');
     const QStringList parts = line.split(u'>');
-    // The text after the last ">" is no record unless something stands there.
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const QString& part = parts[i];
-        if (i == parts.size() - 1 && part.isEmpty())
+        const bool last = i == parts.size() - 1;
+        // Nothing after the last ">" is the end of the line.
+        if (last && part.isEmpty())
             break;
         const QString number = QString::number(i + 1);
         const int lower = threeDigits(QStringView(part).left(3));
@@ -55,6 +56,10 @@ GradeTable GradeTable::parse(const QString& text) {
         if (lower < 0 || upper < 0) {
             table.faults_ << QStringLiteral("запись %1: границы не числа").arg(number);
             continue;
+        }
+        if (last) {
+            table.faults_ << QStringLiteral("запись %1 обрезана: нет «>» в конце").arg(number);
+            break;
         }
         try {
             table.records_.push_back(Record{lower - 100, upper - 100, UnscrambleText(part.mid(6))});

@@ -16,8 +16,9 @@ public:
     };
 
     // The table of the file; a missing file or one that cannot be read gives no records and a
-    // fault, and so does each record whose bounds are no numbers or whose message is not
-    // scrambled text (it is left out). Faults name the record by its number from 1.
+    // fault, and so does each record whose bounds are no numbers, whose message is not
+    // scrambled text or that is cut off before its ">" (it is left out). Faults name the
+    // record by its number from 1.
     static GradeTable read(const QString& path);
     // The table of the file's text.
     static GradeTable parse(const QString& text);

@@ -24,6 +24,8 @@ ReportStyle::ReportStyle(const QString& skinName) : path_(pathOf(skinName)) {
     } catch (const platform::Error& error) {
         note(error.message());
     }
+    if (ini_.readFromUtf8())
+        note(ClsINI::readFromUtf8Fault());
 }
 
 QString ReportStyle::pathOf(const QString& skinName) {

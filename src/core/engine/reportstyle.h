@@ -13,7 +13,8 @@
 // standing for the question's number), the font of every record (RTW.C FONT) and, for the
 // styles 1 to 6, bold, italic, underline (B, I, U), colour (CR, CG, CB) and size (S).
 // A missing file or key, or a key that holds no number where one is read, is noted in
-// faults() and a plain value takes its place, so that the report always shows.
+// faults() and a plain value takes its place, so that the report always shows; so is a file
+// written in UTF-8, which is read as such.
 class ReportStyle {
 public:
     struct TextStyle {

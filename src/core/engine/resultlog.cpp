@@ -19,6 +19,15 @@ QByteArray tail(const QByteArray& content, qint64 after) {
     return content.size() >= after ? content.mid(after) : content;
 }
 
+// A log that the rewrite would lose lines of is kept as it was first.
+void keepIfDamaged(const ClsINI& ini, const QByteArray& content, bool* keptDamaged) {
+    if (ini.unreadLines() == 0)
+        return;
+    FileSystem::writeBytes(ResultLog::resultsDamagedPath(), content);
+    if (keptDamaged)
+        *keptDamaged = true;
+}
+
 void append(ClsINI& ini, const ResultLog::Record& record) {
     long number = ini.SectionsCount() + 1;
     while (ini.SectionExists(QString::number(number)))
@@ -53,6 +62,8 @@ QString ResultLog::resultsPath() { return ProgramFolder::path() + QStringLiteral
 
 QString ResultLog::summaryPath() { return ProgramFolder::path() + QStringLiteral("\\Zero\\Logistic.Log"); }
 
+QString ResultLog::resultsDamagedPath() { return resultsPath() + QStringLiteral(".damaged"); }
+
 const QStringList& ResultLog::keys() {
     static const QStringList names = {QStringLiteral("WHOS"), QStringLiteral("GRDE"), QStringLiteral("WHAT"), QStringLiteral("WHEN"),
                                       QStringLiteral("WHNN"), QStringLiteral("PRE"),  QStringLiteral("BL"),   QStringLiteral("RA"),
@@ -81,11 +92,12 @@ ResultLog::Record ResultLog::fromValues(const QStringList& values) {
     return {values[0], values[1], values[2], values[3], values[4], values[5], number(6), number(7), number(8), number(9), number(10)};
 }
 
-QString ResultLog::appendRecord(const Record& record) {
+QString ResultLog::appendRecord(const Record& record, bool* keptDamaged) {
     QString name;
     FileSystem::modifyBytes(resultsPath(), [&](const QByteArray& content) {
         ClsINI ini;
         ini.parse(content);
+        keepIfDamaged(ini, content, keptDamaged);
         append(ini, record);
         name = ini.SectionName(ini.SectionsCount());
         return ini.serialize();
@@ -95,7 +107,7 @@ QString ResultLog::appendRecord(const Record& record) {
 
 void ResultLog::appendSummary(const QString& line) { FileSystem::appendText(summaryPath(), line + QStringLiteral("\r\n")); }
 
-void ResultLog::appendRecordOnce(const Record& record, qint64 after) {
+void ResultLog::appendRecordOnce(const Record& record, qint64 after, bool* keptDamaged) {
     FileSystem::modifyBytes(resultsPath(), [&](const QByteArray& content) {
         ClsINI written;
         written.parse(tail(content, after));
@@ -105,6 +117,7 @@ void ResultLog::appendRecordOnce(const Record& record, qint64 after) {
                 return content;
         ClsINI ini;
         ini.parse(content);
+        keepIfDamaged(ini, content, keptDamaged);
         append(ini, record);
         return ini.serialize();
     });

@@ -27,6 +27,7 @@ public:
 
     static QString resultsPath();
     static QString summaryPath();
+    static QString resultsDamagedPath();
 
     // The keys of a record in the order they are written (WHOS ... SCPR), and a record's
     // plain values in that order.
@@ -36,8 +37,10 @@ public:
     static Record fromValues(const QStringList& values);
 
     // Appends a section named by the number of sections before plus 1 (the next free number
-    // when a section of that name is already there); returns the name.
-    static QString appendRecord(const Record& record);
+    // when a section of that name is already there); returns the name. A log holding lines
+    // that are no INI text, which the rewrite loses, is first kept as it was at
+    // resultsDamagedPath(); keptDamaged then becomes true.
+    static QString appendRecord(const Record& record, bool* keptDamaged = nullptr);
     // Appends one line and CR LF.
     static void appendSummary(const QString& line);
 
@@ -45,6 +48,6 @@ public:
     // an entry equal to the one given that begins at or after byte `after` of its file (the
     // file's length when the run finished) is that run's, and is not written again. A file
     // shorter than that has been emptied since and is searched whole.
-    static void appendRecordOnce(const Record& record, qint64 after);
+    static void appendRecordOnce(const Record& record, qint64 after, bool* keptDamaged = nullptr);
     static void appendSummaryOnce(const QString& line, qint64 after);
 };

@@ -138,8 +138,12 @@ std::optional<QString> RunState::damage(int runLength) const {
         const QString section = ini.SectionName(s);
         for (long k = 1; k <= ini.ValuesCount(section); ++k) {
             const QString key = ini.ValueName(section, k);
-            if (!plain(ini.Value(section, key)))
+            const QString stored = ini.Value(section, key);
+            if (!plain(stored))
                 return fault(section, key, QStringLiteral("значение не зашифровано"));
+            // Every saved value holds four digits for each character.
+            if (stored.size() % 4 != 0)
+                return fault(section, key, QStringLiteral("значение обрезано"));
         }
     }
     const auto has = [&ini](const QString& section, const QString& key) { return ini.ValueExists(section, key); };
@@ -168,6 +172,11 @@ std::optional<QString> RunState::damage(int runLength) const {
                 return fault(section, key, QStringLiteral("не число"));
         }
     }
+    if (ini.unreadLines() > 0)
+        return QStringLiteral("строк, которые не читаются: %1").arg(ini.unreadLines());
+    // Every save writes the section; a state without it was cut off or is none.
+    if (ini.ValuesCount(Inf) < 0)
+        return QStringLiteral("нет раздела [Inf]");
     return std::nullopt;
 }
 

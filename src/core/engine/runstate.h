@@ -34,8 +34,9 @@ public:
     void save(const RunData& run, int count, const std::vector<double>& variables) const;
 
     // The first fault of a state that cannot be restored (a file that cannot be read, a value
-    // that is not scrambled, a number that is none or out of range), naming the section and
-    // the key; nothing when the state is sound. runLength is the length the run has without the state.
+    // that is not scrambled or cut short, a number that is none or out of range, lines that
+    // are no INI text, no section Inf), naming the section and the key; nothing when the
+    // state is sound. runLength is the length the run has without the state.
     std::optional<QString> damage(int runLength) const;
     // Restores the run from a sound state (the questions, answers, order, names, report,
     // position and counters); the resume point is left to the caller.

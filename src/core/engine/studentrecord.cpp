@@ -20,6 +20,9 @@ StudentRecord::Totals StudentRecord::totals(QStringList& faults) const {
     ClsINI ini;
     ini.setFileName(path_);
     Totals totals{};
+    // A rewrite would lose them.
+    if (ini.unreadLines() > 0)
+        faults << QStringLiteral("строк, которые не читаются: %1").arg(ini.unreadLines());
     for (std::size_t i = 0; i < totals.size(); ++i) {
         if (!ini.ValueExists(Art, key(i)))
             continue;

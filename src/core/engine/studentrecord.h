@@ -19,7 +19,7 @@ public:
     QString damagedPath() const { return path_ + QStringLiteral(".damaged"); }
 
     // The four totals; a missing key reads 0, and so does a damaged one, whose key is then
-    // added to faults.
+    // added to faults. Lines that are no INI text are a fault too.
     Totals totals(QStringList& faults) const;
     // Sets r1 to r4 and rewrites the file, keeping every other section and key.
     void setTotals(const Totals& totals) const;

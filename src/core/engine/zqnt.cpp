@@ -150,7 +150,7 @@ void ZQNT::readTotals() {
     if (faults.isEmpty())
         return;
     const bool kept = platform::ignoreErrors([&] { record.keepDamagedCopy(); });
-    warn(QStringLiteral("Ученик %1 (%2): в файле %3 повреждены итоги (%4); они начинаются с нуля.%5")
+    warn(QStringLiteral("Ученик %1 (%2): файл %3 повреждён (%4); повреждённые итоги начинаются с нуля.%5")
              .arg(run_.MyName, run_.Group, Paths::resolve(record.path()), faults.join(QStringLiteral(", ")),
                   kept ? QStringLiteral("\r\nПрежний файл сохранён как %1.").arg(Paths::resolve(record.damagedPath()))
                        : QString()));

@@ -74,6 +74,8 @@ private:
     void ComputeVariables();
     QString ExpandExpressions(const QString& Text);
     void ShowQuestion(const QString& Path);
+    // Names a question file that was cut off or whose type is none of 1, 2 and 3.
+    void warnIfDamaged(const QString& Path, int type) const;
     void ReadQuestionFile(const QString& Path);
     void rebuildAttachmentMenu();
 

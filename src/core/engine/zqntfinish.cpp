@@ -131,10 +131,16 @@ void ZQNT::writeRecords(const FinishedRun& finished, bool again) {
         warn(QStringLiteral("Итоги ученика %1 (%2) не записаны: %3").arg(run_.MyName, run_.Group, error.message()));
     }
     try {
+        bool keptDamaged = false;
         if (again)
-            ResultLog::appendRecordOnce(finished.record, finished.resultsLength);
+            ResultLog::appendRecordOnce(finished.record, finished.resultsLength, &keptDamaged);
         else
-            ResultLog::appendRecord(finished.record);
+            ResultLog::appendRecord(finished.record, &keptDamaged);
+        if (keptDamaged)
+            warn(QStringLiteral("В журнале результатов %1 были строки, которые не читаются. Результат ученика %2 (%3) "
+                                "записан; прежний файл сохранён как %4.")
+                     .arg(Paths::resolve(ResultLog::resultsPath()), run_.MyName, run_.Group,
+                          Paths::resolve(ResultLog::resultsDamagedPath())));
     } catch (const platform::Error& error) {
         warn(QStringLiteral("Результат ученика %1 (%2) не записан в журнал результатов: %3")
                  .arg(run_.MyName, run_.Group, error.message()));

@@ -13,6 +13,7 @@
 #include "core/state.h"
 #include "platform/errors/error.h"
 #include "platform/files/filesystem.h"
+#include "platform/files/paths.h"
 #include "platform/text/conversions.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/menu.h"
@@ -46,14 +47,29 @@ void ZQNT::ShowQuestion(const QString& Path) {
     ComputeVariables();
     gf.LD->setSTAK(true);
     gf.RTB->setTextRTF(ExpandExpressions(s.QText));
-    gf.LD->setMyType(leadingByte(s.QType));
+    const std::uint8_t type = leadingByte(s.QType);
+    gf.LD->setMyType(type);
     gf.LD->setCutIt(s.QOptions);
     s.QRight = ExpandExpressions(s.QRight);
     rebuildAttachmentMenu();
     SaveState(s.QVars.isEmpty() ? -1 : static_cast<int>(Conversions::leadingNumber(s.QVars.left(3))));
     gf.LD->GAnswer(run_.Answers[static_cast<std::size_t>(run_.CurrentIndex)], true);
     gf.Show();
+    warnIfDamaged(Path, type);
     Log(QStringLiteral("<SYS:FIN:E>"));
+}
+
+void ZQNT::warnIfDamaged(const QString& Path, int type) const {
+    QStringList faults;
+    if (!QuestionFile::isWhole(Path))
+        faults << QStringLiteral("файл обрезан");
+    if (type < 1 || type > 3)
+        faults << QStringLiteral("тип вопроса «%1» неизвестен, ответить на вопрос нельзя").arg(state().QType);
+    if (faults.isEmpty())
+        return;
+    warn(QStringLiteral("Тест «%1»: файл вопроса %2 повреждён (%3).\r\nВопрос показан так, как его удалось прочитать; "
+                        "его можно пропустить или закончить тест кнопкой «Выход».")
+             .arg(run_.TestCaption, platform::files::Paths::resolve(Path), faults.join(QStringLiteral("; "))));
 }
 
 void ZQNT::ReadQuestionFile(const QString& Path) {

@@ -450,6 +450,20 @@ bool RtfReader::isRtf(const QByteArray& bytes) {
     return QByteArrayView(bytes).sliced(i).startsWith("{\\rtf");
 }
 
+bool RtfReader::isComplete(const QByteArray& bytes) {
+    RtfTokenizer tokens(bytes);
+    int depth = 0;
+    for (RtfTokenizer::Token token = tokens.next(); token.kind != RtfTokenizer::Kind::End; token = tokens.next()) {
+        if (token.kind == RtfTokenizer::Kind::GroupStart)
+            ++depth;
+        else if (token.kind == RtfTokenizer::Kind::GroupEnd && --depth == 0)
+            return true;
+        else if (token.kind == RtfTokenizer::Kind::ControlWord && token.word == "bin" && token.hasParameter)
+            tokens.skipBytes(token.parameter);
+    }
+    return false;
+}
+
 void RtfReader::read(const QByteArray& rtf, QTextDocument& document) {
     Interpreter(rtf, document).run();
 }

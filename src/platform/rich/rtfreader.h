@@ -12,6 +12,8 @@ class RtfReader {
 public:
     // True when the bytes begin, after optional white space, with "{\rtf".
     static bool isRtf(const QByteArray& bytes);
+    // True when the outermost group closes; a file cut off ends inside it.
+    static bool isComplete(const QByteArray& bytes);
     // Replaces the document's content with the RTF's, as one edit.
     static void read(const QByteArray& rtf, QTextDocument& document);
 };

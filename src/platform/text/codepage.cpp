@@ -4,12 +4,15 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
 namespace platform::text {
 
 namespace {
+
+const QByteArray Utf8Mark = QByteArrayLiteral("\xef\xbb\xbf");
 
 // The code page's 256 characters, taken once from Qt's converter, and the way back.
 struct Table {
@@ -51,6 +54,21 @@ QByteArray CodePage::encode(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i)
         bytes[i] = static_cast<char>(code(text.at(i)));
     return bytes;
+}
+
+bool CodePage::isUtf8(const QByteArray& bytes) {
+    if (bytes.startsWith(Utf8Mark))
+        return true;
+    if (std::none_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) > 127; }))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8.decode(bytes);
+    return !utf8.hasError();
+}
+
+QByteArray CodePage::fromUtf8(const QByteArray& bytes) {
+    const QByteArray text = bytes.startsWith(Utf8Mark) ? bytes.mid(Utf8Mark.size()) : bytes;
+    return encode(QString::fromUtf8(text));
 }
 
 int CodePage::code(QChar c) {

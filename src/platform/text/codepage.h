@@ -19,6 +19,13 @@ public:
     // The character of an 8-bit code; Error 5 outside 0..255.
     static QChar character(int code);
 
+    // True when bytes meant for the code page were written in UTF-8: they begin with UTF-8's
+    // byte-order mark, or they hold bytes above 127 that all form UTF-8 sequences (text of the
+    // code page beyond ASCII practically never does).
+    static bool isUtf8(const QByteArray& bytes);
+    // UTF-8 bytes as the code page's bytes of the same text, without the byte-order mark.
+    static QByteArray fromUtf8(const QByteArray& bytes);
+
     // Text with CR LF line ends from text with LF or CR LF line ends, and back.
     static QString toCrLf(const QString& text);
     static QString toLf(const QString& text);

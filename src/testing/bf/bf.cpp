@@ -39,6 +39,8 @@ QString language(long n) { return LangText(QStringLiteral("BGF"), QStringLiteral
 
 QString userFolder() { return ProgramFolder::path() + QStringLiteral("\\User"); }
 
+QString registrationScript() { return ProgramFolder::path() + QStringLiteral("\\Zero\\REG=RA.txt"); }
+
 // The subfolders that can be listed: a name needs at least two characters.
 QStringList listedFolders(const QString& folder) {
     QStringList names;
@@ -208,7 +210,7 @@ void BF::Com2_Click() {
     State& s = state();
     s.ScriptReturn = ReturnTemplate;
     NF& nf = forms::NF();
-    nf.Init(ProgramFolder::path() + QStringLiteral("\\Zero\\REG=RA.txt"), QString());
+    nf.Init(registrationScript(), QString());
     nf.Show(1);
     if (s.ScriptReturn == QStringLiteral("QUITS"))
         return;
@@ -272,6 +274,16 @@ void BF::registerStudent(const QString& group, const QString& name, const QList<
 QString BF::refusal(const QString& group, const QString& name) const {
     const QString rules = QStringLiteral(" не может быть именем папки: в нём не должно быть знаков / \\ : и управляющих "
                                          "знаков, и оно не может быть «.» или «..».");
+    // A placeholder of the return template that no field of the registration script filled.
+    QStringList unfilled;
+    if (name.startsWith(u'%'))
+        unfilled << QStringLiteral("NAME");
+    if (group.startsWith(u'%'))
+        unfilled << QStringLiteral("GROUP");
+    if (!unfilled.isEmpty())
+        return QStringLiteral("Регистрация не удалась: сценарий регистрации %1 не заполняет %2 %3.")
+            .arg(Paths::resolve(registrationScript()), unfilled.size() > 1 ? QStringLiteral("поля") : QStringLiteral("поле"),
+                 unfilled.join(QStringLiteral(" и ")));
     if (group.isEmpty())
         return QStringLiteral("Регистрация не удалась: не указана группа.");
     if (!Paths::isSafeName(group))

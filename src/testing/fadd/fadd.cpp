@@ -11,6 +11,7 @@
 #include "platform/files/paths.h"
 #include "platform/media/mediaplayer.h"
 #include "platform/rich/richtextbox.h"
+#include "platform/rich/rtfreader.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/image.h"
 #include "platform/ui/interaction.h"
@@ -81,6 +82,7 @@ void fAdd::Form_Unload(int& /*Cancel*/) {
 }
 
 void fAdd::Init(const QString& FileN, std::uint8_t Typ, const QString& Capss) {
+    bool cutOff = false;
     try {
         log(QStringLiteral("<SYS:FAD:B>"));
         setCaption(ProductTitle() + language("1") + (Capss.isEmpty() ? QString() : QStringLiteral("[") + Capss + QStringLiteral("]")));
@@ -95,6 +97,7 @@ void fAdd::Init(const QString& FileN, std::uint8_t Typ, const QString& Capss) {
             use(RTB);
             log(QStringLiteral("<SYS:FAD:TXT>"));
             RTB->LoadFile(platform::files::Paths::resolve(FileN));
+            cutOff = !platform::rich::RtfReader::isComplete(FileSystem::readBytes(FileN));
             break;
         case 1:
             use(Frame1);
@@ -114,6 +117,9 @@ void fAdd::Init(const QString& FileN, std::uint8_t Typ, const QString& Capss) {
         }
         Show();
         log(QStringLiteral("<SYS:FAD:E>"));
+        if (cutOff)
+            message(QStringLiteral("Файл %1 обрезан: показано только то, что удалось прочитать.")
+                        .arg(platform::files::Paths::resolve(FileN)));
     } catch (const std::exception&) {
         cannotShow();
     }

@@ -27,7 +27,8 @@ public:
 
     // Shows the file FileN of type Typ (0 text, 1 picture, 2 audio, 3 video) under the
     // caption Capss and shows the window. A missing file or one that cannot be shown is
-    // reported; the window is then not shown. Raises nothing.
+    // reported; the window is then not shown. A text cut off is shown as far as it goes and
+    // reported. Raises nothing.
     void Init(const QString& FileN, std::uint8_t Typ, const QString& Capss = QString());
 
     platform::ui::Frame* Frame1;

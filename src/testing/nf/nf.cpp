@@ -8,6 +8,7 @@
 #include "platform/files/filesystem.h"
 #include "platform/files/paths.h"
 #include "platform/files/programfolder.h"
+#include "platform/text/codepage.h"
 #include "platform/ui/commondialog.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/interaction.h"
@@ -20,6 +21,7 @@ using namespace platform::ui;
 using platform::files::FileSystem;
 using platform::files::Paths;
 using platform::files::ProgramFolder;
+using platform::text::CodePage;
 
 namespace {
 
@@ -107,11 +109,14 @@ void NF::Init(const QString& FileName, const QString& Whos) {
     const QString shownName = Paths::resolve(FileName);
     QString script;
     QString unreadable;
+    bool readFromUtf8 = false;
     if (!FileSystem::isFile(FileName)) {
         unreadable = QStringLiteral("Нет файла сценария регистрации %1.").arg(shownName);
     } else {
         try {
-            script = FileSystem::readText(FileName);
+            const QByteArray bytes = FileSystem::readBytes(FileName);
+            readFromUtf8 = CodePage::isUtf8(bytes);
+            script = CodePage::decode(readFromUtf8 ? CodePage::fromUtf8(bytes) : bytes);
         } catch (const platform::Error& error) {
             unreadable = QStringLiteral("Не удалось прочитать сценарий регистрации: %1").arg(error.message());
         }
@@ -122,13 +127,20 @@ void NF::Init(const QString& FileName, const QString& Whos) {
 
     if (!unreadable.isEmpty()) {
         tell(unreadable + QStringLiteral("\r\nВ форме есть только кнопки «Готово» и «Выти»."));
-    } else if (!faults.isEmpty()) {
+        return;
+    }
+    QStringList notes;
+    if (readFromUtf8)
+        notes << QStringLiteral("Сценарий регистрации %1: %2.").arg(shownName, ClsINI::readFromUtf8Fault());
+    if (!faults.isEmpty()) {
         QStringList lines = faults.mid(0, MostFaultsShown);
         if (faults.size() > MostFaultsShown)
             lines << QStringLiteral("… и ещё %1").arg(faults.size() - MostFaultsShown);
-        tell(QStringLiteral("В сценарии регистрации %1 пропущены записи с ошибками:\r\n").arg(shownName) +
-             lines.join(QStringLiteral("\r\n")));
+        notes << QStringLiteral("В сценарии регистрации %1 пропущены записи с ошибками:\r\n").arg(shownName) +
+                     lines.join(QStringLiteral("\r\n"));
     }
+    if (!notes.isEmpty())
+        tell(notes.join(QStringLiteral("\r\n\r\n")));
 }
 
 Control& NF::createControl(ControlKind kind) {
