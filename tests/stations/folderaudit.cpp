@@ -99,18 +99,29 @@ void FolderAudit::readFile(const QString& path, const std::vector<Student>& busy
             ini.setFileName(real);
             if (!whole(UnscrambleText(ini.Value(QStringLiteral("Inf"), QStringLiteral("Alled")))))
                 fault(path, QStringLiteral("no run length"));
+        } else if (path.endsWith(QStringLiteral(".cfg"), Qt::CaseInsensitive) || path.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive) ||
+                   path.endsWith(QStringLiteral("=LANG.TXT"), Qt::CaseInsensitive)) {
+            readIni(path, FileSystem::readBytes(real));
         } else {
-            ClsINI ini;
-            ini.parse(FileSystem::readBytes(real));
+            FileSystem::readBytes(real);
         }
     } catch (const platform::Error& error) {
         fault(path, error.message());
     }
 }
 
-void FolderAudit::readResults(const QString& path) {
+void FolderAudit::readIni(const QString& path, const QByteArray& bytes) {
     ClsINI ini;
-    ini.parse(FileSystem::readBytes(path));
+    ini.parse(bytes);
+    if (ini.unreadLines() > 0)
+        fault(path, QStringLiteral("%1 lines that are no INI text").arg(ini.unreadLines()));
+}
+
+void FolderAudit::readResults(const QString& path) {
+    const QByteArray bytes = FileSystem::readBytes(path);
+    readIni(QStringLiteral("Zero/SN.cfg"), bytes);
+    ClsINI ini;
+    ini.parse(bytes);
     records_ = static_cast<int>(ini.SectionsCount());
     for (long i = 1; i <= ini.SectionsCount(); ++i) {
         const QString section = ini.SectionName(i);

@@ -48,6 +48,7 @@ private:
     void fault(const QString& file, const QString& what);
 
     void readFile(const QString& path, const std::vector<Student>& busy);
+    void readIni(const QString& path, const QByteArray& bytes);
     void readResults(const QString& path);
     void readSummary(const QString& path);
     void readLog(const QString& path, const QByteArray& bytes);
