@@ -1,5 +1,7 @@
 #include "core/forms.h"
 
+#include "admin/kf/kf.h"
+
 #include "core/mdi.h"
 #include "platform/ui/formslot.h"
 #include "testing/bf/bf.h"
@@ -16,6 +18,10 @@ platform::ui::FormSlot<::MDI>& mdiSlot() {
 }
 platform::ui::FormSlot<::GF>& gfSlot() {
     static platform::ui::FormSlot<::GF> slot([] { return new ::GF(&MDI()); });
+    return slot;
+}
+platform::ui::FormSlot<::KF>& kfSlot() {
+    static platform::ui::FormSlot<::KF> slot([] { return new ::KF(&MDI()); });
     return slot;
 }
 platform::ui::FormSlot<::NF>& nfSlot() {
@@ -36,6 +42,8 @@ platform::ui::FormSlot<::fAdd>& fAddSlot() {
 ::MDI* peekMDI() { return mdiSlot().peek(); }
 ::GF& GF() { return gfSlot()(); }
 ::GF* peekGF() { return gfSlot().peek(); }
+::KF& KF() { return kfSlot()(); }
+::KF* peekKF() { return kfSlot().peek(); }
 ::NF& NF() { return nfSlot()(); }
 ::NF* peekNF() { return nfSlot().peek(); }
 ::BF& BF() { return bfSlot()(); }
@@ -47,8 +55,9 @@ void discardAll() {
     fAddSlot().discard();
     bfSlot().discard();
     nfSlot().discard();
-    // The test window lives in the main window, which would destroy it with itself.
+    // The child windows live in the main window, which would destroy them with itself.
     gfSlot().discard();
+    kfSlot().discard();
     mdiSlot().discard();
 }
 

@@ -2,6 +2,7 @@
 
 class BF;
 class GF;
+class KF;
 class MDI;
 class NF;
 class fAdd;
@@ -17,6 +18,10 @@ namespace forms {
 // The test window, a child of the main window.
 ::GF& GF();
 ::GF* peekGF();
+
+// The administrator's window, a child of the main window.
+::KF& KF();
+::KF* peekKF();
 
 ::NF& NF();
 ::NF* peekNF();

@@ -1,5 +1,7 @@
 #include "core/mdi.h"
 
+#include "admin/kf/kf.h"
+#include "core/admintoken.h"
 #include "core/clsini.h"
 #include "core/engine/zqnt.h"
 #include "core/forms.h"
@@ -43,17 +45,23 @@ void MDI::MDIForm_Load() {
     case State::PasswordPending:
         LogLine(QStringLiteral("<MdiGF.Enter.127=0>"), true);
         s.LoginMark = QStringLiteral("LOAD");
+        forms::KF().Show();
         setBackColor(Colors::ButtonFace);
         LogLine(QStringLiteral("<MdiGF.Enter.127=1>"), true);
         break;
     case State::AdminAtWork:
         LogLine(QStringLiteral("<MdiGF.Enter.128=0>"), true);
+        forms::KF().setAFSK(AdminTokenValue());
         LogLine(QStringLiteral("<MdiGF.Enter.128=1>"), true);
         break;
     default:
         break;
     }
 }
+
+QString MDI::AFSK() const { return forms::KF().AFSK(); }
+
+void MDI::setAFSK(const QString& value) { forms::KF().setAFSK(value); }
 
 bool MDI::runGoingOn() {
     State& s = state();
@@ -126,10 +134,22 @@ void MDI::MDIForm_Resize() {
         const std::uint8_t mode = state().RunMode;
         if ((mode == State::Testing || mode == State::Preview || mode == State::RunFinished) && isLoaded())
             forms::GF().setHeight(Height() - 650);
-        if (state().RunMode == State::PasswordPending)
+        // A closing window sizes no child, lest it load one again.
+        const bool open = state().MDIOpen;
+        if (mode == State::PasswordPending && open) {
+            ::KF& kf = forms::KF();
+            kf.setWidth(Width() - 200);
+            kf.setHeight(Height() - 650 - 100);
             LogLine(QStringLiteral("<MdiGF.Resize.127=0>"), true);
-        if (state().RunMode == State::AdminAtWork) {
+        }
+        if (mode == State::AdminAtWork) {
             LogLine(QStringLiteral("<MdiGF.Resize.128=0>"), true);
+            // The settings view.
+            if (open) {
+                ::KF& kf = forms::KF();
+                kf.setWidth(Width() - 200 - 200);
+                kf.setHeight(Height() - 650 - 100);
+            }
             LogLine(QStringLiteral("<MdiGF.Resize.128=1>"), true);
         }
     }

@@ -10,6 +10,10 @@ class MDI : public platform::ui::MdiForm {
 public:
     MDI();
 
+    // Forwarded to the administrator's window: the admin token opens the administrator's work.
+    QString AFSK() const;
+    void setAFSK(const QString& value);
+
     void MDIForm_Resize();
     void MDIForm_Unload(int& Cancel);
 

@@ -1,5 +1,7 @@
 #include "core/startup.h"
 
+#include "admin/kf/kf.h"
+#include "core/admintoken.h"
 #include "core/clsini.h"
 #include "core/commandline.h"
 #include "core/forms.h"
@@ -28,8 +30,6 @@ using platform::files::ProgramFolder;
 using platform::ui::Interaction;
 
 namespace {
-
-const QString AdminTokenValue = QStringLiteral("K:Q;");
 
 QString sysIniPath() { return ProgramFolder::path() + QStringLiteral("\\Zero\\Sys.ini"); }
 
@@ -104,7 +104,7 @@ void Main(const QString& commandLine) {
     for (const QString& given : passwords) {
         s.RunMode = State::PasswordPending;
         if (Password::stored(*sysIni) == given)
-            s.AdminToken = AdminTokenValue;
+            s.AdminToken = AdminTokenValue();
     }
     sysIni.reset();
 
@@ -113,6 +113,7 @@ void Main(const QString& commandLine) {
         forms::BF().Show(1);
     } else if (s.RunMode == State::PasswordPending) {
         MDI& mdi = forms::MDI();
+        mdi.setAFSK(s.AdminToken);
         mdi.setEnabled(true);
         mdi.Show();
     }
@@ -128,6 +129,7 @@ void CloseAll() {
     const Loaded windows[] = {
         {&State::BFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekBF()); }},
         {&State::fAddOpen, [] { return static_cast<platform::ui::Form*>(forms::peekfAdd()); }},
+        {&State::KFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekKF()); }},
         {&State::NFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekNF()); }},
         {&State::MDIOpen, [] { return static_cast<platform::ui::Form*>(forms::peekMDI()); }},
     };

@@ -32,6 +32,15 @@ TEST_F(MdiTest, ShrinkingSnapsBackToTheSmallestSize) {
     EXPECT_EQ(state().LoginMark, QStringLiteral("LOAD"));
 }
 
+TEST_F(MdiTest, LoadedDuringTheAdministratorsWorkItOpensTheWorkAgain) {
+    state().RunMode = State::AdminAtWork;
+    MDI& mdi = forms::MDI();
+    EXPECT_EQ(mdi.AFSK(), QStringLiteral("ADMIN"));
+    const QStringList logged = tags();
+    EXPECT_EQ(logged.first(), QStringLiteral("<MdiGF.Enter.128=0>"));
+    EXPECT_LT(logged.indexOf(QStringLiteral("<KGF.AFSK=true.E>")), logged.indexOf(QStringLiteral("<MdiGF.Enter.128=1>")));
+}
+
 TEST_F(MdiTest, AMinimisedWindowIsLeftAlone) {
     state().RunMode = State::AdminAtWork;
     MDI& mdi = forms::MDI();

@@ -55,8 +55,8 @@ TEST_F(StartupTest, StartLinesAndTheModuleChosenByTheCommandLine) {
     } cases[] = {
         {QString(), 0, false, QString()},
         {QStringLiteral("ADMIN:wrong;"), 127, false, QStringLiteral("ADMIN:;")},
-        {QStringLiteral("admin:pa:ss;"), 127, true, QStringLiteral("admin:;")},
-        {QStringLiteral("ADMIN:pa:ss;ADMIN:wrong;"), 127, true, QStringLiteral("ADMIN:;ADMIN:;")},
+        {QStringLiteral("admin:pa:ss;"), 128, true, QStringLiteral("admin:;")},
+        {QStringLiteral("ADMIN:pa:ss;ADMIN:wrong;"), 128, true, QStringLiteral("ADMIN:;ADMIN:;")},
         {QStringLiteral("ADMIN:pa:ss"), 0, false, QStringLiteral("ADMIN:")},
     };
     for (const Case& c : cases) {
@@ -69,7 +69,10 @@ TEST_F(StartupTest, StartLinesAndTheModuleChosenByTheCommandLine) {
         Main(c.line);
         EXPECT_EQ(state().RunMode, c.runMode);
         EXPECT_EQ(state().AdminToken, c.token ? QStringLiteral("K:Q;") : QString());
-        EXPECT_EQ(state().MDIOpen, c.runMode == 127);
+        EXPECT_EQ(state().MDIOpen, c.runMode != 0);
+        if (c.runMode != 0) {
+            EXPECT_EQ(forms::MDI().AFSK(), c.token ? QStringLiteral("ADMIN") : QStringLiteral("<NONE>"));
+        }
         const QStringList lines = logLines();
         ASSERT_GE(lines.size(), 4);
         EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" : <SUB.LOAD>              Программа запущена.")));

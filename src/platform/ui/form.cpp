@@ -269,7 +269,7 @@ bool Form::handleDialogKey(Control* source, int keyCode) {
         CommandButton* target = qobject_cast<CommandButton*>(source);
         if (!target)
             target = defaultButton_;
-        if (!target || !target->Enabled() || !target->Visible())
+        if (!target || !target->widget()->isEnabled() || !target->Visible())
             return false;
         Dispatcher::run([target] { target->press(); });
         return true;
