@@ -3,6 +3,7 @@
 class BF;
 class GF;
 class KF;
+class MF;
 class MDI;
 class NF;
 class fAdd;
@@ -22,6 +23,10 @@ namespace forms {
 // The administrator's window, a child of the main window.
 ::KF& KF();
 ::KF* peekKF();
+
+// The administrator's toolbar, a child of the main window.
+::MF& MF();
+::MF* peekMF();
 
 ::NF& NF();
 ::NF* peekNF();

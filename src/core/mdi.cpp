@@ -1,6 +1,7 @@
 #include "core/mdi.h"
 
 #include "admin/kf/kf.h"
+#include "admin/mf/mf.h"
 #include "core/admintoken.h"
 #include "core/clsini.h"
 #include "core/engine/zqnt.h"
@@ -144,11 +145,14 @@ void MDI::MDIForm_Resize() {
         }
         if (mode == State::AdminAtWork) {
             LogLine(QStringLiteral("<MdiGF.Resize.128=0>"), true);
-            // The settings view.
             if (open) {
-                ::KF& kf = forms::KF();
-                kf.setWidth(Width() - 200 - 200);
-                kf.setHeight(Height() - 650 - 100);
+                ::MF& toolbar = forms::MF();
+                toolbar.setWidth(Width() - 200);
+                if (toolbar.WHO() == 0) {
+                    ::KF& kf = forms::KF();
+                    kf.setWidth(toolbar.Width() - 200);
+                    kf.setHeight(Height() - 650 - toolbar.Height() - 100);
+                }
             }
             LogLine(QStringLiteral("<MdiGF.Resize.128=1>"), true);
         }

@@ -1,5 +1,6 @@
 #include "kffixture.h"
 
+#include "admin/mf/mf.h"
 #include "core/product.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/frame.h"
@@ -47,7 +48,9 @@ TEST_F(KFPromptTest, ThePromptOpensTheAdministratorsWorkOnlyForTheExactPassword)
             EXPECT_TRUE(state().LoginMark.isEmpty());
             EXPECT_DOUBLE_EQ(kf().FR1->Left(), -20000);
             EXPECT_DOUBLE_EQ(kf().FR2->Left(), 120);
-            EXPECT_EQ(forms::MDI().Caption(), ProductTitle() + QStringLiteral(" ") + lang("S51"));
+            // The toolbar has switched to the settings view, which names itself.
+            EXPECT_EQ(forms::MDI().Caption(), ProductTitle() + lang("S50"));
+            EXPECT_TRUE(state().MFOpen);
             EXPECT_EQ(messages().size(), shown);
         } else {
             EXPECT_EQ(messages().mid(shown), QStringList{lang("S4")});
@@ -70,9 +73,18 @@ TEST_F(KFPromptTest, OnlyTheTokenWrittenToAFSKOpensTheWork) {
     forms::MDI().setAFSK(QStringLiteral("K:Q;"));
     EXPECT_EQ(state().RunMode, State::AdminAtWork);
     EXPECT_EQ(tags(), (QStringList{"<KGF.AFSK=true.B>", "<KGF.AFSK=true.00>", "<KGF.AFSK=true.01>",
-                                   "<KGF.AFSK=true.02>", "<KGF.RESIZE.128.B>", "<KGF.RESIZE.E>", "<KGF.AFSK=true.07>", "<KGF.AFSK=true.E>",
+                                   "<KGF.AFSK=true.02>", "<MGF.Load=0>", "<MGF.Load=1>", "<MGF.Load=2>",
+                                   "<MGF.Load=3>", "<MGF.Load=4>", "<MGF.Load=5>", "<KGF.AFSK=true.03>",
+                                   "<KGF.AFSK=true.03a>", "<KGF.RESIZE.128.B>", "<KGF.RESIZE.E>",
+                                   "<KGF.AFSK=true.07>", "<MGF.Who:0>", "<MGF.Who=0>", "<MGF.Who=1>",
+                                   "<MGF.Who=K0B>", "<MGF.Who=K0E>", "<KGF.AFSK=true.08>", "<KGF.AFSK=true.E>",
                                    "<KGF.AFSK=true.09>"}));
-    EXPECT_DOUBLE_EQ(kf().Height(), forms::MDI().Height() - 650 - 120);
+    const MF& toolbar = forms::MF();
+    EXPECT_DOUBLE_EQ(toolbar.Left(), 0);
+    EXPECT_DOUBLE_EQ(toolbar.Top(), 0);
+    EXPECT_DOUBLE_EQ(toolbar.Width(), forms::MDI().Width() - 200);
+    EXPECT_DOUBLE_EQ(kf().Top(), toolbar.Height());
+    EXPECT_DOUBLE_EQ(kf().Height(), forms::MDI().Height() - toolbar.Height() - 650 - 120);
 }
 
 TEST_F(KFPromptTest, EnterPressesOkAtThePromptAndNothingOnceTheWorkHasBegun) {

@@ -10,7 +10,7 @@ namespace {
 
 class MdiTest : public ProgramFixture {
 protected:
-    void SetUp() override { folder.write(QStringLiteral("Zero/.keep"), QString()); }
+    void SetUp() override { folder.copyFromProgramData(QStringLiteral("Zero/Face")); }
     QStringList tags() const {
         QStringList list;
         for (const QString& line : folder.read(QStringLiteral("Zero/SYS.log")).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))

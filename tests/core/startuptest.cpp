@@ -36,6 +36,7 @@ protected:
     void SetUp() override {
         writeSysIni(QStringLiteral("1"), Password::storedForm(QStringLiteral("pa:ss")));
         folder.write(QStringLiteral("Zero/Russian=LANG.TXT"), QStringLiteral("[ERROR]\r\n710=Уже запущена\r\n"));
+        folder.copyFromProgramData(QStringLiteral("Zero/Face"));
     }
     // The testing module shows the entry form modally; it is closed at once.
     void closeEntryForm() {

@@ -38,6 +38,11 @@ TempProgramFolder::TempProgramFolder(Content content)
 
 TempProgramFolder::~TempProgramFolder() { platform::files::ProgramFolder::setPath(previous_); }
 
+void TempProgramFolder::copyFromProgramData(const QString& relative) const {
+    QDir().mkpath(file(relative));
+    copyTree(QStringLiteral(EXAMINER_STAGE_DIR) + QLatin1Char('/') + relative, file(relative));
+}
+
 void TempProgramFolder::write(const QString& relative, const QString& text) const {
     writeBytes(relative, platform::text::CodePage::encode(text));
 }

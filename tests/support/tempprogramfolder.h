@@ -25,6 +25,9 @@ public:
     QString read(const QString& relative) const;
     bool exists(const QString& relative) const;
 
+    // Copies a folder of the program's data as the build lays it out ("Zero/Face").
+    void copyFromProgramData(const QString& relative) const;
+
     // The copy of a file from tests/data.
     static QByteArray fixture(const QString& relative);
 

@@ -1,6 +1,8 @@
-// Paints the pictures of the "Sky" skin as PNG files into a folder:
+// Paints the pictures of the "Sky" skin, or of the administrator's toolbar, as PNG files
+// into a folder:
 //
 //   examiner_skinpainter data/Face/Sky
+//   examiner_skinpainter --toolbar data/Zero/Face
 //
 // The pictures are drawn at the pixel size at which the test window shows them (15 twips a
 // pixel), so they need no smoothing when they are stretched.
@@ -11,12 +13,18 @@
 #include "rowpainter.h"
 #include "scrollpainter.h"
 #include "skinpalette.h"
+#include "toolbarpainter.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--toolbar")) {
+        PictureWriter out(QString::fromLocal8Bit(argv[2]));
+        ToolbarPainter::paint(out);
+        return out.ok() ? 0 : 1;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: examiner_skinpainter <skin folder>\n");
+        std::fprintf(stderr, "usage: examiner_skinpainter <skin folder> | --toolbar <folder>\n");
         return 2;
     }
     PictureWriter out(QString::fromLocal8Bit(argv[1]));

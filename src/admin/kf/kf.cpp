@@ -1,6 +1,7 @@
 #include "admin/kf/kf.h"
 
 #include "admin/kf/skinpreview.h"
+#include "admin/mf/mf.h"
 #include "controls/skin/skinfile.h"
 #include "controls/zqlist/zqlist.h"
 #include "core/admintoken.h"
@@ -103,6 +104,11 @@ KF::KF(platform::ui::MdiForm* main)
     Load.connect([this] { Form_Load(); });
     Resize.connect([this] { Form_Resize(); });
     Unload.connect([this](int&) { Form_Unload(); });
+    // The administration shortcuts open views only once the password was accepted.
+    KeyDown.connect([](int& keyCode, int shift) {
+        if (state().RunMode == State::AdminAtWork)
+            forms::MF().Form_KeyDown(keyCode, shift);
+    });
 }
 
 KF::~KF() { delete Preview; }
@@ -261,8 +267,15 @@ void KF::startAdminWork() {
     VS->setEnabled(true);
     VS->setLeft(Width() - 120 - VS->Width());
     LogLine(QStringLiteral("<KGF.AFSK=true.02>"), true);
-    Move(0, 0, Width(), main.Height() - 650 - 120);
+    MF& toolbar = forms::MF();
+    toolbar.Show();
+    toolbar.Move(0, 0, main.Width() - 200, toolbar.Height());
+    LogLine(QStringLiteral("<KGF.AFSK=true.03>"), true);
+    LogLine(QStringLiteral("<KGF.AFSK=true.03a>"), true);
+    Move(0, toolbar.Height(), Width(), main.Height() - toolbar.Height() - 650 - 120);
     LogLine(QStringLiteral("<KGF.AFSK=true.07>"), true);
+    toolbar.setWHO(0);
+    LogLine(QStringLiteral("<KGF.AFSK=true.08>"), true);
     LogLine(QStringLiteral("<KGF.AFSK=true.E>"), true);
 }
 

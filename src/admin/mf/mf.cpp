@@ -1,0 +1,212 @@
+#include "admin/mf/mf.h"
+
+#include "admin/kf/kf.h"
+#include "core/clsini.h"
+#include "core/forms.h"
+#include "core/log.h"
+#include "core/mdi.h"
+#include "core/product.h"
+#include "core/startup.h"
+#include "core/state.h"
+#include "platform/errors/error.h"
+#include "platform/files/filesystem.h"
+#include "platform/files/paths.h"
+#include "platform/files/programfolder.h"
+#include "platform/ui/image.h"
+#include "platform/ui/interaction.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/label.h"
+#include "platform/ui/mdiform.h"
+#include "platform/ui/menu.h"
+
+#include <QPainter>
+
+using platform::ui::Image;
+using platform::ui::Keys;
+namespace MsgBox = platform::ui::MsgBox;
+
+namespace {
+
+constexpr double PictureSize = 975;
+// The toolbar file's keys of IMG(0) to IMG(3).
+const char* const PictureKeys[] = {"PAR", "STAT", "MAKE", "EXIT"};
+
+QString toolbarFolder() { return platform::files::ProgramFolder::path() + QStringLiteral("\\Zero\\Face\\"); }
+
+// The about picture: a white "i" on a blue disc, 615 twips square.
+QPixmap aboutPicture() {
+    QPixmap picture(41, 41);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x1f, 0x4e, 0x8c), 1.5));
+    p.setBrush(QColor(0x3a, 0x7b, 0xc8));
+    p.drawEllipse(QRectF(2, 2, 37, 37));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(20.5, 12), 3, 3);
+    p.drawRoundedRect(QRectF(17.5, 17, 6, 15), 2, 2);
+    return picture;
+}
+
+QString aboutText() {
+    return ProductTitle() + QStringLiteral(
+                                "\r\n\r\nПрограмма проверки знаний: ученики проходят тесты, "
+                                "администратор ведёт тесты, читает статистику и журнал результатов.");
+}
+
+}  // namespace
+
+MF::MF(platform::ui::MdiForm* main)
+    : Form(QStringLiteral("MF"), main),
+      IMG([this](int) { return new Image(this, QStringLiteral("IMG")); },
+          [this](Image& image, int index) { image.Click.connect([this, index] { IMG_Click(index); }); }) {
+    state().MFOpen = true;
+    setBorderStyle(0);
+    setControlBox(false);
+    setShowInTaskbar(false);
+    setKeyPreview(true);
+    Move(0, 0, 10500, 1005);
+
+    const double lefts[] = {120, 1560, 3000, 0};
+    for (int i = 0; i < 4; ++i) {
+        Image& image = IMG.create(i);
+        image.setStretch(true);
+        image.Move(lefts[i], 0, PictureSize, PictureSize);
+    }
+    // The tests view has no window in this version.
+    IMG(2).setVisible(false);
+    IM = new Image(this, QStringLiteral("IM"));
+    IM->setStretch(true);
+    IM->setPicture(aboutPicture());
+    IM->setToolTipText(QStringLiteral("О программе. F6"));
+    IM->Move(0, 120, 615, 615);
+    Label1 = new platform::ui::Label(this, QStringLiteral("Label1"));
+    Label1->setCaption(QStringLiteral("О программе"));
+    Label1->setAlignment(1);
+    Label1->Move(0, 240, 1215, 495);
+
+    cMEN = new platform::ui::Menu(this, QStringLiteral("cMEN"));
+    cMEN->setVisible(false);
+    cAB = new platform::ui::Menu(this, QStringLiteral("cAB"), cMEN);
+    cAB->setCaption(QStringLiteral("О программе."));
+
+    IM->Click.connect([this] { showAboutMenu(); });
+    Label1->Click.connect([this] { showAboutMenu(); });
+    cAB->Click.connect([this] { showAbout(); });
+    KeyDown.connect([this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
+    Load.connect([this] { Form_Load(); });
+    Resize.connect([this] { Form_Resize(); });
+    Unload.connect([this](int&) { Form_Unload(); });
+}
+
+void MF::Form_Load() {
+    LogLine(QStringLiteral("<MGF.Load=0>"), true);
+    ClsINI FaceIni;
+    FaceIni.setFileName(toolbarFolder() + QStringLiteral("Main.ini"));
+    LogLine(QStringLiteral("<MGF.Load=1>"), true);
+    // A missing file, key or picture leaves that picture empty; the faults are named at once.
+    QStringList faults;
+    const bool found = platform::files::FileSystem::isFile(FaceIni.FileName());
+    if (!found)
+        faults << QStringLiteral("файл не найден");
+    for (int i = 0; i < 4; ++i) {
+        const QString key = QString::fromLatin1(PictureKeys[i]);
+        const QString file = FaceIni.Value(QStringLiteral("PIC"), key);
+        const QString tip = FaceIni.Value(QStringLiteral("WORD"), key);
+        if (found && file == ClsINI::missing()) {
+            faults << QStringLiteral("нет ключа [PIC] %1").arg(key);
+        } else if (found) {
+            try {
+                IMG(i).LoadPicture(toolbarFolder() + file);
+            } catch (const platform::Error& error) {
+                faults << QStringLiteral("[PIC] %1: рисунок \"%2\" не загружается (%3)").arg(key, file, error.message());
+            }
+        }
+        IMG(i).setToolTipText(tip == ClsINI::missing() ? QString() : tip);
+        if (i < 3)
+            LogLine(QStringLiteral("<MGF.Load=%1>").arg(i + 2), true);
+    }
+    LogLine(QStringLiteral("<MGF.Load=5>"), true);
+    if (!faults.isEmpty())
+        platform::ui::Interaction::current().messageBox(
+            QStringLiteral("Файл панели администратора %1:\r\n%2")
+                .arg(platform::files::Paths::resolve(FaceIni.FileName()), faults.join(QStringLiteral("\r\n"))),
+            MsgBox::Exclamation, ProductTitle());
+}
+
+void MF::setWHO(std::uint8_t vWHO) {
+    LogLine(QStringLiteral("<MGF.Who:%1>").arg(vWHO), true);
+    who_ = vWHO;
+    KF& kf = forms::KF();
+    kf.setEnabled(false);
+    kf.Hide();
+    LogLine(QStringLiteral("<MGF.Who=0>"), true);
+    if (vWHO < 3) {
+        Show();
+        setEnabled(true);
+    }
+    LogLine(QStringLiteral("<MGF.Who=1>"), true);
+    MDI& main = forms::MDI();
+    if (vWHO == 0) {
+        LogLine(QStringLiteral("<MGF.Who=K0B>"), true);
+        kf.setEnabled(true);
+        kf.Show();
+        // The settings window keeps the size it gave itself until a sign-in at the prompt.
+        if (state().LoginMark != QStringLiteral("LOAD")) {
+            kf.setWidth(main.Width() - 300);
+            kf.setHeight(main.Height() - 650 - Height());
+        }
+        main.setCaption(ProductTitle() + state().Lang().Value(QStringLiteral("KGF"), QStringLiteral("S50")));
+        LogLine(QStringLiteral("<MGF.Who=K0E>"), true);
+    }
+}
+
+void MF::Form_KeyDown(int KeyCode, int) {
+    switch (KeyCode) {
+    case Keys::F1 + 1:
+        setWHO(0);
+        break;
+    case Keys::F1 + 5:
+        showAbout();
+        break;
+    case Keys::F1 + 7:
+        IMG_Click(3);
+        break;
+    default:
+        break;
+    }
+}
+
+void MF::IMG_Click(int Index) {
+    if (Index < 3) {
+        setWHO(static_cast<std::uint8_t>(Index));
+        return;
+    }
+    LogLine(QStringLiteral("<SYS.MdiGF.EXIT BY ADMIN>"), true);
+    CloseAll();
+    if (state().MFOpen)
+        unload();
+    if (state().MDIOpen) {
+        MDI& main = forms::MDI();
+        main.setTag(QStringLiteral("DIE"));
+        main.unload();
+    }
+}
+
+void MF::Form_Resize() {
+    IMG(3).setLeft(Width() - 120 - IMG(3).Width());
+    IM->setLeft(IMG(3).Left() - 240 - IM->Width());
+    Label1->setLeft(IM->Left() - Label1->Width());
+}
+
+void MF::showAboutMenu() { PopupMenu(*cMEN, IM->Left(), IM->Top() + IM->Height()); }
+
+void MF::showAbout() {
+    platform::ui::Interaction::current().messageBox(aboutText(), MsgBox::Information, ProductTitle());
+}
+
+void MF::Form_Unload() {
+    LogLine(QStringLiteral("<MGF.Unload>"), true);
+    state().MFOpen = false;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/ui/controlarray.h"
+#include "platform/ui/form.h"
+
+#include <cstdint>
+
+namespace platform::ui {
+class Image;
+class Label;
+class MdiForm;
+class Menu;
+}  // namespace platform::ui
+
+// The administrator's toolbar across the top of the main window: the pictures of the views
+// and of the exit, the about menu and the function keys. It owns the view switch WHO, which
+// shows one administration window, hides the others and writes the main window's caption.
+class MF : public platform::ui::Form {
+    Q_OBJECT
+public:
+    explicit MF(platform::ui::MdiForm* main);
+
+    // The view on show: 0 settings, 1 statistics.
+    std::uint8_t WHO() const { return who_; }
+    void setWHO(std::uint8_t vWHO);
+
+    // The administration shortcuts: F2 to F4 switch views, F6 the about box, F8 leaves.
+    void Form_KeyDown(int KeyCode, int Shift);
+    // Index 0 to 2 switch views, 3 leaves the program.
+    void IMG_Click(int Index);
+
+    platform::ui::ControlArray<platform::ui::Image> IMG;
+    platform::ui::Image* IM;
+    platform::ui::Label* Label1;
+    platform::ui::Menu* cMEN;
+    platform::ui::Menu* cAB;
+
+private:
+    void Form_Load();
+    void Form_Resize();
+    void Form_Unload();
+    void showAbout();
+    void showAboutMenu();
+
+    std::uint8_t who_ = 0;
+};

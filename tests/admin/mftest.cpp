@@ -1,0 +1,140 @@
+#include "kffixture.h"
+
+#include "admin/mf/mf.h"
+#include "core/product.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+#include <gtest/gtest.h>
+
+namespace MsgBox = platform::ui::MsgBox;
+
+namespace {
+
+// The toolbar as the sign-in at the prompt leaves it: loaded, on the settings view.
+class MFTest : public KFFixture {
+protected:
+    MFTest() { signIn(QStringLiteral("admin")); }
+    static MF& toolbar() { return forms::MF(); }
+    // A key pressed in a box of the settings page, which hands it to the toolbar.
+    void press(Qt::Key key) const { QTest::keyClick(kf().TPO->widget(), key); }
+};
+
+TEST_F(MFTest, TheToolbarTakesItsPicturesAndTipsFromItsFile) {
+    ASSERT_EQ(state().RunMode, State::AdminAtWork);
+    ClsINI file;
+    file.setFileName(platform::files::ProgramFolder::path() + QStringLiteral("\\Zero\\Face\\Main.ini"));
+    const char* keys[] = {"PAR", "STAT", "MAKE", "EXIT"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(keys[i]);
+        EXPECT_FALSE(toolbar().IMG(i).Picture().isNull());
+        EXPECT_EQ(toolbar().IMG(i).ToolTipText(), file.Value(QStringLiteral("WORD"), QLatin1String(keys[i])));
+    }
+    EXPECT_FALSE(toolbar().IM->Picture().isNull());
+    // The exit picture, the about picture and its label keep to the right edge.
+    toolbar().setWidth(15000);
+    EXPECT_DOUBLE_EQ(toolbar().IMG(3).Left(), 15000 - 120 - 975);
+    EXPECT_DOUBLE_EQ(toolbar().IM->Left(), toolbar().IMG(3).Left() - 240 - 615);
+    EXPECT_DOUBLE_EQ(toolbar().Label1->Left(), toolbar().IM->Left() - 1215);
+    EXPECT_DOUBLE_EQ(toolbar().IMG(0).Left(), 120);
+}
+
+TEST_F(MFTest, AToolbarFileWithFaultsIsNamedOnceAndTheToolbarStillWorks) {
+    folder.write(QStringLiteral("Zero/Face/Main.ini"),
+                 QStringLiteral("[PIC]\r\nPAR=settings.png\r\nSTAT=nothing.png\r\nMAKE=tests.png\r\n[WORD]\r\nPAR=Настройки\r\n"));
+    forms::peekMF()->unload();
+    script->answerMessage(MsgBox::Ok);
+    MF& again = forms::MF();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().first().contains(QStringLiteral("Main.ini")));
+    EXPECT_TRUE(messages().first().contains(QStringLiteral("nothing.png")));
+    EXPECT_TRUE(messages().first().contains(QStringLiteral("[PIC] EXIT")));
+    EXPECT_FALSE(again.IMG(0).Picture().isNull());
+    EXPECT_TRUE(again.IMG(1).Picture().isNull());
+    EXPECT_TRUE(again.IMG(3).Picture().isNull());
+    EXPECT_EQ(again.IMG(1).ToolTipText(), QString());
+    again.IMG_Click(0);
+    EXPECT_EQ(again.WHO(), 0);
+
+    QFile::remove(folder.file(QStringLiteral("Zero/Face/Main.ini")));
+    again.unload();
+    script->answerMessage(MsgBox::Ok);
+    forms::MF();
+    ASSERT_EQ(messages().size(), 2);
+    EXPECT_TRUE(messages().last().contains(QStringLiteral("Main.ini:\r\nфайл не найден")));
+    EXPECT_FALSE(messages().last().contains(QStringLiteral("[PIC]")));
+}
+
+TEST_F(MFTest, TheFunctionKeys) {
+    struct Case {
+        Qt::Key key;
+        bool about;
+    } cases[] = {{Qt::Key_F1, false}, {Qt::Key_F5, false}, {Qt::Key_F7, false}, {Qt::Key_F6, true}, {Qt::Key_A, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        toolbar().setWHO(3);
+        const qsizetype shown = messages().size();
+        if (c.about)
+            script->answerMessage(MsgBox::Ok);
+        press(c.key);
+        EXPECT_EQ(toolbar().WHO(), 3);
+        EXPECT_EQ(messages().size(), shown + (c.about ? 1 : 0));
+    }
+    EXPECT_TRUE(messages().last().startsWith(ProductTitle()));
+    press(Qt::Key_F2);
+    EXPECT_EQ(toolbar().WHO(), 0);
+    EXPECT_TRUE(kf().window()->isVisible());
+
+    press(Qt::Key_F8);
+    EXPECT_FALSE(state().MDIOpen);
+    EXPECT_FALSE(state().MFOpen);
+    EXPECT_FALSE(state().KFOpen);
+    const QStringList logged = tags();
+    EXPECT_LT(logged.indexOf(QStringLiteral("<SYS.MdiGF.EXIT BY ADMIN>")), logged.indexOf(QStringLiteral("<KGF.UnLoad>")));
+    EXPECT_EQ(logged.count(QStringLiteral("<MGF.Unload>")), 1);
+}
+
+TEST_F(MFTest, KeysAtThePromptOpenNoView) {
+    open();
+    for (Qt::Key key : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F8})
+        QTest::keyClick(kf().TIn->widget(), key);
+    EXPECT_FALSE(state().MFOpen);
+    EXPECT_TRUE(state().MDIOpen);
+    EXPECT_EQ(state().RunMode, State::PasswordPending);
+}
+
+TEST_F(MFTest, TheSettingsViewIsSizedOnlyAfterASignInAtThePrompt) {
+    MDI& main = forms::MDI();
+    toolbar().setWHO(3);
+    EXPECT_FALSE(kf().window()->isVisible());
+    EXPECT_FALSE(kf().Enabled());
+    const QString caption = main.Caption();
+    toolbar().setWHO(3);
+    EXPECT_EQ(main.Caption(), caption);
+
+    kf().setHeight(1000);
+    toolbar().setWHO(0);
+    EXPECT_TRUE(kf().Enabled());
+    EXPECT_DOUBLE_EQ(kf().Width(), main.Width() - 300);
+    EXPECT_DOUBLE_EQ(kf().Height(), main.Height() - 650 - toolbar().Height());
+    EXPECT_EQ(main.Caption(), ProductTitle() + lang("S50"));
+
+    // A sign-in from the command line keeps the load mark, so the view keeps its size.
+    open();
+    forms::MDI().setAFSK(QStringLiteral("K:Q;"));
+    EXPECT_EQ(state().LoginMark, QStringLiteral("LOAD"));
+    kf().setHeight(1000);
+    toolbar().setWHO(0);
+    EXPECT_DOUBLE_EQ(kf().Height(), 1000);
+}
+
+TEST_F(MFTest, TheAboutMenuShowsTheAboutBox) {
+    script->answerPopup(QStringLiteral("О программе."));
+    script->answerMessage(MsgBox::Ok);
+    QTest::mouseClick(toolbar().Label1->widget(), Qt::LeftButton);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().first().startsWith(ProductTitle()));
+}
+
+}  // namespace
