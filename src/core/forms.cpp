@@ -1,6 +1,7 @@
 #include "core/forms.h"
 
 #include "admin/kf/kf.h"
+#include "admin/sf/sf.h"
 
 #include "core/mdi.h"
 #include "platform/ui/formslot.h"
@@ -24,6 +25,10 @@ platform::ui::FormSlot<::KF>& kfSlot() {
     static platform::ui::FormSlot<::KF> slot([] { return new ::KF(&MDI()); });
     return slot;
 }
+platform::ui::FormSlot<::SF>& sfSlot() {
+    static platform::ui::FormSlot<::SF> slot([] { return new ::SF(&MDI()); });
+    return slot;
+}
 platform::ui::FormSlot<::NF>& nfSlot() {
     static platform::ui::FormSlot<::NF> slot;
     return slot;
@@ -44,6 +49,8 @@ platform::ui::FormSlot<::fAdd>& fAddSlot() {
 ::GF* peekGF() { return gfSlot().peek(); }
 ::KF& KF() { return kfSlot()(); }
 ::KF* peekKF() { return kfSlot().peek(); }
+::SF& SF() { return sfSlot()(); }
+::SF* peekSF() { return sfSlot().peek(); }
 ::NF& NF() { return nfSlot()(); }
 ::NF* peekNF() { return nfSlot().peek(); }
 ::BF& BF() { return bfSlot()(); }
@@ -58,6 +65,7 @@ void discardAll() {
     // The child windows live in the main window, which would destroy them with itself.
     gfSlot().discard();
     kfSlot().discard();
+    sfSlot().discard();
     mdiSlot().discard();
 }
 

@@ -5,6 +5,7 @@ class GF;
 class KF;
 class MDI;
 class NF;
+class SF;
 class fAdd;
 
 // One slot per window code: each function gives the window's current instance, making and
@@ -22,6 +23,10 @@ namespace forms {
 // The administrator's window, a child of the main window.
 ::KF& KF();
 ::KF* peekKF();
+
+// The statistics window, a child of the main window.
+::SF& SF();
+::SF* peekSF();
 
 ::NF& NF();
 ::NF* peekNF();

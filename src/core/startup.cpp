@@ -1,6 +1,7 @@
 #include "core/startup.h"
 
 #include "admin/kf/kf.h"
+#include "admin/sf/sf.h"
 #include "core/admintoken.h"
 #include "core/clsini.h"
 #include "core/commandline.h"
@@ -131,6 +132,7 @@ void CloseAll() {
         {&State::fAddOpen, [] { return static_cast<platform::ui::Form*>(forms::peekfAdd()); }},
         {&State::KFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekKF()); }},
         {&State::NFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekNF()); }},
+        {&State::SFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekSF()); }},
         {&State::MDIOpen, [] { return static_cast<platform::ui::Form*>(forms::peekMDI()); }},
     };
     // A second pass unloads what an unload of the first loaded again.

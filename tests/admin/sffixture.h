@@ -18,7 +18,9 @@
 // writers.
 class SFFixture : public ProgramFixture {
 protected:
-    SFFixture() { platform::files::FileSystem::makeFolders(programPath(QStringLiteral("Zero"))); }
+    explicit SFFixture(TempProgramFolder::Content content = TempProgramFolder::Content::Empty) : ProgramFixture(content) {
+        platform::files::FileSystem::makeFolders(programPath(QStringLiteral("Zero")));
+    }
 
     static QString programPath(const QString& relative) {
         return platform::files::ProgramFolder::path() + QStringLiteral("\\") + relative;
