@@ -188,6 +188,37 @@ TEST_F(SFWindowTest, TheEraseEmptiesTheResultsLogAndBothTablesAfterYes) {
     EXPECT_TRUE(folder.read(QStringLiteral("Zero/SN.cfg")).startsWith(QStringLiteral("[1]")));
 }
 
+TEST_F(SFWindowTest, AnEraseThatCannotWriteIsToldAndKeepsTheTables) {
+    registerClass();
+    open();
+    platform::files::FileSystem::remove(ResultLog::resultsPath());
+    platform::files::FileSystem::makeFolder(ResultLog::resultsPath());
+    script->answerMessage(MsgBox::Yes);
+    script->answerMessage(MsgBox::Ok);
+    QTest::mouseClick(sf().ComDLog->widget(), Qt::LeftButton);
+    ASSERT_EQ(messages().size(), 2);
+    EXPECT_TRUE(messages()[1].contains(folder.file(QStringLiteral("Zero/SN.cfg")))) << messages()[1].toStdString();
+    EXPECT_EQ(sf().Grid2->ToY(), 1);
+    EXPECT_EQ(sf().Grid->Value(0, 0), QStringLiteral("Иванов"));
+}
+
+TEST_F(SFWindowTest, AResizeSetsTheColumnWidthsFromTheirShares) {
+    registerClass();
+    open();
+    sf().Move(0, 0, 12000, 8000);
+    using platform::text::Conversions;
+    for (ZQGrid* table : {sf().Grid, sf().Grid2}) {
+        EXPECT_EQ(table->Width(), 12000 - 240);
+        EXPECT_EQ(table->Height(), 8000 - 2400 - 240);
+    }
+    EXPECT_EQ(sf().Grid->ColWidth(0), Conversions::toLong(0.5 * (12000 - 240)));
+    EXPECT_EQ(sf().Grid2->ColWidth(3), Conversions::toLong(0.12 * (12000 - 240)));
+    EXPECT_EQ(sf().FRD->Width(), 12000 - 240 - sf().Frame1->Width());
+    EXPECT_EQ(sf().T1->Width(), sf().FRD->Width() - 2280 - 120);
+    const QStringList log = tags();
+    EXPECT_EQ(log.mid(log.size() - 3), QStringList({"<SGF.Resize=0>", "<SGF.Resize=1a>", "<SGF.Resize=1>"}));
+}
+
 TEST_F(SFWindowTest, FaultsOfTheLoadAreToldOnceAndTheWindowGoesOn) {
     registerClass();
     folder.write(QStringLiteral("User/А-1/Иванов/W--W.cfg"), QStringLiteral("[ART]\r\nr1=abc\r\nr2=9999\r\n"));
