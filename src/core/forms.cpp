@@ -2,6 +2,7 @@
 
 #include "admin/kf/kf.h"
 #include "admin/mf/mf.h"
+#include "admin/sf/sf.h"
 
 #include "core/mdi.h"
 #include "platform/ui/formslot.h"
@@ -29,6 +30,10 @@ platform::ui::FormSlot<::MF>& mfSlot() {
     static platform::ui::FormSlot<::MF> slot([] { return new ::MF(&MDI()); });
     return slot;
 }
+platform::ui::FormSlot<::SF>& sfSlot() {
+    static platform::ui::FormSlot<::SF> slot([] { return new ::SF(&MDI()); });
+    return slot;
+}
 platform::ui::FormSlot<::NF>& nfSlot() {
     static platform::ui::FormSlot<::NF> slot;
     return slot;
@@ -51,6 +56,8 @@ platform::ui::FormSlot<::fAdd>& fAddSlot() {
 ::KF* peekKF() { return kfSlot().peek(); }
 ::MF& MF() { return mfSlot()(); }
 ::MF* peekMF() { return mfSlot().peek(); }
+::SF& SF() { return sfSlot()(); }
+::SF* peekSF() { return sfSlot().peek(); }
 ::NF& NF() { return nfSlot()(); }
 ::NF* peekNF() { return nfSlot().peek(); }
 ::BF& BF() { return bfSlot()(); }
@@ -66,6 +73,7 @@ void discardAll() {
     gfSlot().discard();
     kfSlot().discard();
     mfSlot().discard();
+    sfSlot().discard();
     mdiSlot().discard();
 }
 

@@ -6,6 +6,7 @@ class KF;
 class MF;
 class MDI;
 class NF;
+class SF;
 class fAdd;
 
 // One slot per window code: each function gives the window's current instance, making and
@@ -27,6 +28,10 @@ namespace forms {
 // The administrator's toolbar, a child of the main window.
 ::MF& MF();
 ::MF* peekMF();
+
+// The statistics window, a child of the main window.
+::SF& SF();
+::SF* peekSF();
 
 ::NF& NF();
 ::NF* peekNF();

@@ -2,6 +2,7 @@
 
 #include "admin/kf/kf.h"
 #include "admin/mf/mf.h"
+#include "admin/sf/sf.h"
 #include "core/admintoken.h"
 #include "core/clsini.h"
 #include "core/commandline.h"
@@ -132,6 +133,7 @@ void CloseAll() {
         {&State::fAddOpen, [] { return static_cast<platform::ui::Form*>(forms::peekfAdd()); }},
         {&State::KFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekKF()); }},
         {&State::NFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekNF()); }},
+        {&State::SFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekSF()); }},
         {&State::MFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekMF()); }},
         {&State::MDIOpen, [] { return static_cast<platform::ui::Form*>(forms::peekMDI()); }},
     };

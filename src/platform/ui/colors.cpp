@@ -14,7 +14,14 @@ QColor Colors::toQColor(std::uint32_t value) {
     case Desktop: return palette.color(QPalette::Dark);
     case ActiveTitleBar:
     case Highlight: return palette.color(QPalette::Highlight);
-    case InactiveTitleBar: return palette.color(QPalette::Inactive, QPalette::Highlight);
+    case InactiveTitleBar: {
+        // Styles often give the inactive selection the active one's colour; the two title
+        // bars of the original differ, so the inactive one is the selection paled half way.
+        const QColor active = palette.color(QPalette::Highlight);
+        const QColor base = palette.color(QPalette::Base);
+        return QColor((active.red() + base.red()) / 2, (active.green() + base.green()) / 2,
+                      (active.blue() + base.blue()) / 2);
+    }
     case MenuBar:
     case ButtonFace: return palette.color(QPalette::Button);
     case WindowBackground: return palette.color(QPalette::Base);

@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <iterator>
+
 namespace platform::ui {
 
 namespace {
@@ -25,6 +27,13 @@ int buttonCode(Qt::MouseButton button) {
     default: return 0;
     }
 }
+
+// The Qt shapes of the original's pointers 1 to 15 (4, the icon, shows the arrow).
+const Qt::CursorShape pointerShapes[] = {
+    Qt::ArrowCursor,     Qt::CrossCursor,      Qt::IBeamCursor,    Qt::ArrowCursor,    Qt::SizeAllCursor,
+    Qt::SizeBDiagCursor, Qt::SizeVerCursor,    Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::UpArrowCursor,
+    Qt::WaitCursor,      Qt::ForbiddenCursor,  Qt::BusyCursor,     Qt::WhatsThisCursor, Qt::SizeAllCursor,
+};
 
 int buttonsCode(Qt::MouseButtons buttons) {
     int code = 0;
@@ -161,6 +170,16 @@ void Control::setToolTipText(const QString& value) {
     widget_->setToolTip(value);
 }
 
+void Control::setMousePointer(int value) {
+    if (value < 0 || value > static_cast<int>(std::size(pointerShapes)))
+        Error::raise(Error::InvalidPropertyValue, objectName());
+    mousePointer_ = value;
+    if (value == MousePointers::Default)
+        widget_->unsetCursor();
+    else
+        widget_->setCursor(pointerShapes[value - 1]);
+}
+
 void Control::setBackColor(std::uint32_t value) {
     backColor_ = value;
     applyColors();
@@ -254,6 +273,7 @@ void Control::copyFrom(const Control& other) {
         applyColors();
     tag_ = other.tag_;
     setToolTipText(other.toolTip_);
+    setMousePointer(other.mousePointer_);
     setEnabled(other.enabled_);
     setVisible(false);
     Move(other.left_, other.top_, other.width_, other.height_);

@@ -26,6 +26,16 @@ inline constexpr int Shift = 1;
 inline constexpr int Ctrl = 2;
 inline constexpr int Alt = 4;
 }  // namespace ShiftKey
+// Mouse pointers in the original's codes (0 to 15; 0 leaves the pointer to the widget).
+namespace MousePointers {
+inline constexpr int Default = 0;
+inline constexpr int Arrow = 1;
+inline constexpr int Crosshair = 2;
+inline constexpr int IBeam = 3;
+inline constexpr int SizeNS = 7;
+inline constexpr int SizeWE = 9;
+inline constexpr int Hourglass = 11;
+}  // namespace MousePointers
 
 // A control of the original's form model: a QWidget placed in twips on its container, with the
 // original's properties and events. The control owns its widget.
@@ -65,6 +75,9 @@ public:
     void setTag(const QString& value) { tag_ = value; }
     QString ToolTipText() const { return toolTip_; }
     void setToolTipText(const QString& value);
+    // Error 380 for a code outside 0 to 15.
+    int MousePointer() const { return mousePointer_; }
+    void setMousePointer(int value);
 
     std::uint32_t BackColor() const { return backColor_; }
     void setBackColor(std::uint32_t value);
@@ -96,8 +109,9 @@ public:
     // default button does not.
     virtual bool acceptsReturn() const { return false; }
 
-    // Takes over the template's look (size, colours, font, tag, tooltip, enabled state) for a
-    // new element of a control array; subclasses add their text. The new element stays hidden.
+    // Takes over the template's look (size, colours, font, tag, tooltip, mouse pointer, enabled
+    // state) for a new element of a control array; subclasses add their text. The new element
+    // stays hidden.
     virtual void copyFrom(const Control& templateControl);
 
     Event<> Click;
@@ -148,6 +162,7 @@ private:
     bool doubleClicked_ = false;
     QString tag_;
     QString toolTip_;
+    int mousePointer_ = MousePointers::Default;
     std::uint32_t backColor_;
     std::uint32_t foreColor_;
     FontSpec font_;

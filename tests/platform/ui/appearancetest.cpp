@@ -21,6 +21,8 @@ TEST(AppearanceTest, ColourValuesOfTheOriginal) {
     EXPECT_EQ(Colors::toQColor(Colors::WindowBackground), palette.color(QPalette::Base));
     EXPECT_EQ(Colors::toQColor(Colors::WindowText), palette.color(QPalette::WindowText));
     EXPECT_TRUE(Colors::isSystem(Colors::ApplicationWorkspace));
+    // The two title bars, which mark a grid's clicked cell and the rest of its row, differ.
+    EXPECT_NE(Colors::toQColor(Colors::ActiveTitleBar), Colors::toQColor(Colors::InactiveTitleBar));
     EXPECT_FALSE(Colors::isSystem(Colors::rgb(255, 255, 255)));
 }
 

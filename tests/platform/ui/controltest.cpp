@@ -196,6 +196,38 @@ TEST_F(ControlTest, ChangeIsRaisedForCodeAndForTyping) {
     EXPECT_EQ(text->SelText(), QStringLiteral("\r\nT"));
 }
 
+TEST_F(ControlTest, MousePointerShowsItsShapeAndIsCopiedToNewElements) {
+    struct Case {
+        int pointer;
+        Qt::CursorShape shape;
+    } cases[] = {{MousePointers::SizeWE, Qt::SizeHorCursor},
+                 {MousePointers::SizeNS, Qt::SizeVerCursor},
+                 {MousePointers::IBeam, Qt::IBeamCursor},
+                 {MousePointers::Hourglass, Qt::WaitCursor}};
+    for (const Case& c : cases) {
+        label->setMousePointer(c.pointer);
+        EXPECT_EQ(label->MousePointer(), c.pointer);
+        EXPECT_TRUE(label->widget()->testAttribute(Qt::WA_SetCursor));
+        EXPECT_EQ(label->widget()->cursor().shape(), c.shape);
+    }
+    Label copy(form.get(), QStringLiteral("Label2"));
+    copy.copyFrom(*label);
+    EXPECT_EQ(copy.MousePointer(), MousePointers::Hourglass);
+    EXPECT_EQ(copy.widget()->cursor().shape(), Qt::WaitCursor);
+
+    label->setMousePointer(MousePointers::Default);
+    EXPECT_FALSE(label->widget()->testAttribute(Qt::WA_SetCursor));
+    for (int wrong : {-1, 16, 99}) {
+        try {
+            label->setMousePointer(wrong);
+            ADD_FAILURE() << wrong;
+        } catch (const platform::Error& error) {
+            EXPECT_EQ(error.number(), 380);
+        }
+    }
+    EXPECT_EQ(label->MousePointer(), MousePointers::Default);
+}
+
 TEST_F(ControlTest, AutoSizedLabelFitsItsCaption) {
     label->setAutoSize(true);
     const double shortWidth = label->Width();

@@ -1,0 +1,77 @@
+#include "admin/sf/resultrows.h"
+
+#include "core/clsini.h"
+#include "core/engine/resultlog.h"
+#include "core/scramble.h"
+#include "platform/errors/error.h"
+#include "platform/files/paths.h"
+#include "platform/text/conversions.h"
+
+#include <algorithm>
+
+using platform::text::Conversions;
+
+namespace {
+
+// One section's values, unscrambled; every key that fails is named in damaged.
+class Section {
+public:
+    Section(const ClsINI& log, QString name) : log_(log), name_(std::move(name)) {}
+
+    QString text(const QString& key) {
+        try {
+            return UnscrambleText(log_.Value(name_, key));
+        } catch (const platform::Error&) {
+            damaged << key;
+            return QString();
+        }
+    }
+    QString tenth(const QString& key) {
+        const QString stored = text(key);
+        if (!Conversions::isNumeric(stored)) {
+            if (!damaged.contains(key))
+                damaged << key;
+            return QString();
+        }
+        return ResultRows::tenth(stored);
+    }
+
+    QStringList damaged;
+
+private:
+    const ClsINI& log_;
+    QString name_;
+};
+
+}  // namespace
+
+QString ResultRows::tenth(const QString& stored) { return Conversions::toText(Conversions::toDouble(stored) / 10); }
+
+std::vector<QStringList> ResultRows::read(QStringList& faults) {
+    ClsINI log;
+    log.setFileName(ResultLog::resultsPath());
+    std::vector<QStringList> rows;
+    QStringList damaged;
+    for (long i = 1; i <= log.SectionsCount(); ++i) {
+        Section record(log, QString::number(i));
+        QStringList row;
+        row << record.text(QStringLiteral("WHOS")) << record.text(QStringLiteral("GRDE")) << record.text(QStringLiteral("WHAT"));
+        row << record.text(QStringLiteral("WHEN")) + QStringLiteral(" - ") + record.text(QStringLiteral("WHNN"));
+        row << record.tenth(QStringLiteral("BL")) << record.tenth(QStringLiteral("RA"));
+        const QString answered = record.text(QStringLiteral("SCIN")) + QStringLiteral("/") + record.text(QStringLiteral("SCAL"));
+        row << answered + QStringLiteral("(") + record.tenth(QStringLiteral("SCPR")) + QStringLiteral(")");
+        if (!record.damaged.isEmpty())
+            damaged << QStringLiteral("[%1] %2").arg(i).arg(record.damaged.join(QStringLiteral(", ")));
+        rows.push_back(row);
+    }
+    if (damaged.isEmpty())
+        return rows;
+    // A long log names its first damaged records and counts the rest.
+    const qsizetype named = std::min<qsizetype>(damaged.size(), 10);
+    QString list = damaged.mid(0, named).join(QStringLiteral("; "));
+    if (damaged.size() > named)
+        list += QStringLiteral("; и ещё записей: %1").arg(damaged.size() - named);
+    faults << QStringLiteral("%1: значения, которые не читаются или не числа: %2")
+                  .arg(platform::files::Paths::resolve(ResultLog::resultsPath()), list);
+    return rows;
+}

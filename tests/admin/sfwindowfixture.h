@@ -1,0 +1,55 @@
+#pragma once
+
+#include "sffixture.h"
+
+#include "admin/sf/sf.h"
+#include "controls/zqgrid/zqgrid.h"
+#include "core/clsini.h"
+#include "core/forms.h"
+#include "core/mdi.h"
+#include "core/state.h"
+#include "platform/ui/label.h"
+#include "platform/ui/optionbutton.h"
+
+#include <QTest>
+
+// The statistics window as the administrator's work loads it, in the main window, with the
+// Russian texts of a copy of the program folder.
+class SFWindowFixture : public SFFixture {
+protected:
+    SFWindowFixture() : SFFixture(TempProgramFolder::Content::ProgramData) {}
+
+    // Loads the window afresh; the windows of an earlier load are gone.
+    SF& open() {
+        forms::discardAll();
+        resetState();
+        state().Lang().setFileName(platform::files::ProgramFolder::path() + QStringLiteral("\\Zero\\Russian=LANG.TXT"));
+        state().RunMode = State::AdminAtWork;
+        MDI& mdi = forms::MDI();
+        mdi.setEnabled(true);
+        mdi.Show();
+        SF& sf = forms::SF();
+        sf.Show();
+        return sf;
+    }
+    static SF& sf() { return forms::SF(); }
+    static QString lang(const char* key) { return state().Lang().Value(QStringLiteral("SGF"), QString::fromLatin1(key)); }
+    QStringList messages() const { return script->texts(QStringLiteral("message")); }
+
+    static void clickCell(ZQGrid& grid, int column, int row) {
+        QTest::mouseClick(grid.COL(column).CL(row).widget(), Qt::LeftButton, {}, QPoint(4, 4));
+    }
+    static void clickOption(int index) { QTest::mouseClick(sf().OP(index).widget(), Qt::LeftButton); }
+    static QStringList row(const ZQGrid& grid, int y) {
+        QStringList cells;
+        for (int x = 0; x <= grid.ToX(); ++x)
+            cells << grid.Value(x, y);
+        return cells;
+    }
+    static QStringList captions(const ZQGrid& grid) {
+        QStringList list;
+        for (int x = 0; x <= grid.ToX(); ++x)
+            list << grid.CapS(x);
+        return list;
+    }
+};

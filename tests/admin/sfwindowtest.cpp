@@ -1,0 +1,291 @@
+#include "sfwindowfixture.h"
+
+#include "admin/sf/studentinforeport.h"
+#include "core/startup.h"
+#include "platform/text/conversions.h"
+#include "platform/ui/commandbutton.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/textbox.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace MsgBox = platform::ui::MsgBox;
+
+namespace {
+
+const QString ReportName = QStringLiteral("Информация о студентах.txt");
+
+class SFWindowTest : public SFWindowFixture {
+protected:
+    // Two groups of students, a photo, and two runs in the results log.
+    void registerClass() {
+        photo = writePhoto(QStringLiteral("photos/ivanov.png"));
+        registerStudent("А-1", "Иванов", {{"Город", "Тверь"}, {"Фото", "&F:" + photo}}, {2, 3, 1, 4});
+        registerStudent("А-1", "Петров", {{"Место жительства", "ул. Мира%stд. 5"}}, {0, 0, 0, 0});
+        registerStudent("Б-2", "Сидоров", {{"Класс", "5"}}, {7, 10, 3, 3});
+        recordRun("Сидоров", "Б-2", 755, 1000, 9, 10, 900);
+        recordRun("Иванов", "А-1", 667, 250, 2, 3, 667);
+    }
+    QString photo;
+};
+
+TEST_F(SFWindowTest, TheLoadBuildsBothTablesWritesTheReportAndShowsTheResultsLog) {
+    registerClass();
+    open();
+    EXPECT_TRUE(state().SFOpen);
+    EXPECT_EQ(sf().Caption(), lang("S0") + QStringLiteral(" Экзаменатор"));
+    EXPECT_EQ(sf().FRD->Caption(), lang("S7"));
+    EXPECT_EQ(sf().Label1->Caption(), lang("S8"));
+    EXPECT_EQ(sf().OP(0).Caption(), lang("S9"));
+    EXPECT_EQ(sf().OP(1).ToolTipText(), lang("T7"));
+    EXPECT_EQ(sf().ComDLog->ToolTipText(), lang("T8"));
+
+    ZQGrid& students = *sf().Grid;
+    EXPECT_EQ(students.Tag(), QStringLiteral("READY"));
+    EXPECT_EQ(captions(students), QStringList({"Ученик", "Группа", "№1", "№2", "№3", "№4", "%1", "%2"}));
+    EXPECT_EQ(students.Tools(2), lang("T0"));
+    EXPECT_EQ(students.Tools(7), lang("T5"));
+    ASSERT_EQ(students.ToY(), 2);
+    EXPECT_EQ(row(students, 0), QStringList({"Иванов", "А-1", "2", "3", "1", "4", "66,667", "25"}));
+    EXPECT_EQ(row(students, 1), QStringList({"Петров", "А-1", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(row(students, 2), QStringList({"Сидоров", "Б-2", "7", "10", "3", "3", "70", "100"}));
+
+    ZQGrid& results = *sf().Grid2;
+    EXPECT_EQ(results.Tag(), QStringLiteral("READY"));
+    EXPECT_EQ(captions(results), QStringList({lang("S1"), lang("S2"), lang("S13"), lang("S12"), lang("S14"), lang("S15"), lang("S17")}));
+    EXPECT_EQ(results.Tools(3), lang("T6"));
+    EXPECT_EQ(results.Tools(6), lang("T9"));
+    ASSERT_EQ(results.ToY(), 1);
+    EXPECT_EQ(row(results, 0), QStringList({"Сидоров", "Б-2", "Алгебра", "05.03.2026 - 10:15:00", "75,5", "100", "9/10(90)"}));
+    EXPECT_EQ(row(results, 1)[4], QStringLiteral("66,7"));
+
+    // The widths are the columns' shares of the table's width.
+    using platform::text::Conversions;
+    EXPECT_EQ(results.Width(), students.Width());
+    EXPECT_EQ(results.ColWidth(5), Conversions::toLong(0.1 * results.Width()));
+    EXPECT_EQ(results.ColWidth(6), Conversions::toLong(0.06 * results.Width()));
+    EXPECT_EQ(students.ColWidth(0), Conversions::toLong(0.5 * students.Width()));
+    EXPECT_EQ(students.ColWidth(1), Conversions::toLong(0.07 * students.Width()));
+
+    // The results-log view.
+    EXPECT_TRUE(sf().OP(1).Value());
+    EXPECT_TRUE(results.Visible());
+    EXPECT_EQ(results.Left(), 120);
+    EXPECT_FALSE(students.Visible());
+    EXPECT_TRUE(sf().ComDLog->Visible());
+    EXPECT_EQ(sf().FRD->Left(), sf().Frame1->Width() + 240);
+
+    EXPECT_TRUE(folder.read(ReportName).contains(QStringLiteral("Информация о студенте №3\r\nКласс")));
+    const QStringList log = tags();
+    EXPECT_TRUE(log.contains(QStringLiteral("<SGF.LOAD.B>")));
+    EXPECT_LT(log.indexOf(QStringLiteral("<SGF.LOAD.T-07>")), log.indexOf(QStringLiteral("<SGF.SetINF.T-00>")));
+    EXPECT_LT(log.indexOf(QStringLiteral("<SGF.SetINF.T-03>")), log.indexOf(QStringLiteral("<SGF.LOAD.T-08>")));
+    EXPECT_EQ(log.last(), QStringLiteral("<SGF.LOAD.E>"));
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(SFWindowTest, WithoutStudentsTheTablesStayEmptyAndAnEarlierReportIsKept) {
+    folder.write(ReportName, QStringLiteral("прежний отчёт"));
+    open();
+    EXPECT_EQ(sf().Grid->ToY(), 0);
+    EXPECT_EQ(row(*sf().Grid, 0), QStringList(8, QString()));
+    EXPECT_EQ(sf().Grid2->ToY(), -1);
+    EXPECT_EQ(folder.read(ReportName), QStringLiteral("прежний отчёт"));
+    const QStringList log = tags();
+    EXPECT_EQ(log.indexOf(QStringLiteral("<SGF.SetINF.T-00>")) + 1, log.indexOf(QStringLiteral("<SGF.LOAD.T-08>")));
+}
+
+TEST_F(SFWindowTest, ARowClickShowsTheStudentsFieldsAndPhotoWithAWidthThatOnlyGrows) {
+    registerClass();
+    open();
+    ZQGrid& students = *sf().Grid;
+    clickOption(0);
+    ASSERT_TRUE(students.Visible());
+
+    clickCell(students, 3, 0);
+    EXPECT_EQ(sf().T1->Text(), QStringLiteral("Город : Тверь\r\n"));
+    EXPECT_FALSE(sf().IMG->Picture().isNull());
+
+    // A longer label widens the panel; a value with "%st" continues under its first character.
+    clickCell(students, 0, 1);
+    EXPECT_EQ(sf().T1->Text(), QStringLiteral("Место жительства : ул. Мира\r\n                   д. 5\r\n"));
+    EXPECT_TRUE(sf().IMG->Picture().isNull());
+    clickCell(students, 0, 2);
+    EXPECT_EQ(sf().T1->Text(), QStringLiteral("Класс            : 5\r\n"));
+
+    // The results-log table keeps a width of its own.
+    clickOption(1);
+    clickCell(*sf().Grid2, 0, 1);
+    EXPECT_EQ(sf().T1->Text(), QStringLiteral("Город : Тверь\r\n"));
+    EXPECT_FALSE(sf().IMG->Picture().isNull());
+    const QStringList log = tags();
+    EXPECT_EQ(log.mid(log.size() - 4),
+              QStringList({"<SGF.Grid2.C0>", "<SGF.Grid.C1>", "<SGF.Grid.C2>", "<SGF.Grid.C3>"}));
+}
+
+TEST_F(SFWindowTest, TheViewSwitchShowsOneTableAndTheSelectedStudentAgain) {
+    registerClass();
+    open();
+    ZQGrid& students = *sf().Grid;
+    ZQGrid& results = *sf().Grid2;
+
+    clickOption(0);
+    EXPECT_TRUE(sf().OP(0).Value());
+    EXPECT_TRUE(students.Visible());
+    EXPECT_EQ(students.Left(), 120);
+    EXPECT_FALSE(results.Visible());
+    EXPECT_EQ(results.Left(), -20000);
+    EXPECT_FALSE(sf().ComDLog->Visible());
+    // No row selected: the panel stays empty.
+    EXPECT_TRUE(sf().T1->Text().isEmpty());
+
+    clickCell(students, 1, 0);
+    ASSERT_FALSE(sf().T1->Text().isEmpty());
+    sf().Op_Click(1);
+    EXPECT_TRUE(sf().T1->Text().isEmpty());
+    EXPECT_TRUE(sf().IMG->Picture().isNull());
+    EXPECT_TRUE(sf().ComDLog->Visible());
+    EXPECT_TRUE(results.Visible());
+    EXPECT_FALSE(students.Visible());
+
+    sf().Op_Click(0);
+    EXPECT_EQ(sf().T1->Text(), QStringLiteral("Город : Тверь\r\n"));
+    EXPECT_FALSE(sf().IMG->Picture().isNull());
+    EXPECT_TRUE(sf().OP(0).Value());
+}
+
+TEST_F(SFWindowTest, TheEraseEmptiesTheResultsLogAndBothTablesAfterYes) {
+    registerClass();
+    open();
+    clickCell(*sf().Grid2, 0, 0);
+    const QString shown = sf().T1->Text();
+    ASSERT_FALSE(shown.isEmpty());
+    const QByteArray record = folder.readBytes(QStringLiteral("User/Б-2/Сидоров/W--W.cfg"));
+
+    script->answerMessage(MsgBox::No);
+    QTest::mouseClick(sf().ComDLog->widget(), Qt::LeftButton);
+    EXPECT_EQ(messages(), QStringList({lang("S16")}));
+    EXPECT_GT(folder.readBytes(QStringLiteral("Zero/SN.cfg")).size(), 0);
+    EXPECT_EQ(sf().Grid2->ToY(), 1);
+
+    script->answerMessage(MsgBox::Yes);
+    QTest::mouseClick(sf().ComDLog->widget(), Qt::LeftButton);
+    EXPECT_TRUE(folder.exists(QStringLiteral("Zero/SN.cfg")));
+    EXPECT_EQ(folder.readBytes(QStringLiteral("Zero/SN.cfg")).size(), 0);
+    for (ZQGrid* table : {sf().Grid, sf().Grid2}) {
+        EXPECT_EQ(table->ToY(), 0);
+        EXPECT_EQ(row(*table, 0), QStringList(table->ToX() + 1, QString()));
+        EXPECT_EQ(captions(*table), QStringList(table->ToX() + 1, QString()));
+    }
+    EXPECT_EQ(sf().T1->Text(), shown);
+    EXPECT_EQ(folder.readBytes(QStringLiteral("User/Б-2/Сидоров/W--W.cfg")), record);
+    // The next run is numbered 1 again.
+    recordRun("Петров", "А-1", 0, 0, 0, 1, 0);
+    EXPECT_TRUE(folder.read(QStringLiteral("Zero/SN.cfg")).startsWith(QStringLiteral("[1]")));
+}
+
+TEST_F(SFWindowTest, AnEraseThatCannotWriteIsToldAndKeepsTheTables) {
+    registerClass();
+    open();
+    platform::files::FileSystem::remove(ResultLog::resultsPath());
+    platform::files::FileSystem::makeFolder(ResultLog::resultsPath());
+    script->answerMessage(MsgBox::Yes);
+    script->answerMessage(MsgBox::Ok);
+    QTest::mouseClick(sf().ComDLog->widget(), Qt::LeftButton);
+    ASSERT_EQ(messages().size(), 2);
+    EXPECT_TRUE(messages()[1].contains(folder.file(QStringLiteral("Zero/SN.cfg")))) << messages()[1].toStdString();
+    EXPECT_EQ(sf().Grid2->ToY(), 1);
+    EXPECT_EQ(sf().Grid->Value(0, 0), QStringLiteral("Иванов"));
+}
+
+TEST_F(SFWindowTest, AResizeSetsTheColumnWidthsFromTheirShares) {
+    registerClass();
+    open();
+    sf().Move(0, 0, 12000, 8000);
+    using platform::text::Conversions;
+    for (ZQGrid* table : {sf().Grid, sf().Grid2}) {
+        EXPECT_EQ(table->Width(), 12000 - 240);
+        EXPECT_EQ(table->Height(), 8000 - 2400 - 240);
+    }
+    EXPECT_EQ(sf().Grid->ColWidth(0), Conversions::toLong(0.5 * (12000 - 240)));
+    EXPECT_EQ(sf().Grid2->ColWidth(3), Conversions::toLong(0.12 * (12000 - 240)));
+    EXPECT_EQ(sf().FRD->Width(), 12000 - 240 - sf().Frame1->Width());
+    EXPECT_EQ(sf().T1->Width(), sf().FRD->Width() - 2280 - 120);
+    const QStringList log = tags();
+    EXPECT_EQ(log.mid(log.size() - 3), QStringList({"<SGF.Resize=0>", "<SGF.Resize=1a>", "<SGF.Resize=1>"}));
+}
+
+TEST_F(SFWindowTest, FaultsOfTheLoadAreToldOnceAndTheWindowGoesOn) {
+    registerClass();
+    folder.write(QStringLiteral("User/А-1/Иванов/W--W.cfg"), QStringLiteral("[ART]\r\nr1=abc\r\nr2=9999\r\n"));
+    folder.write(QStringLiteral("User/А-1/Петров/W--W.cfg"), QStringLiteral("[ART]\r\nr1=xyz\r\n"));
+    ClsINI log;
+    log.setFileName(ResultLog::resultsPath());
+    log.setValue(QStringLiteral("1"), QStringLiteral("BL"), QStringLiteral("x"));
+    log.setValue(QStringLiteral("2"), QStringLiteral("RA"), QStringLiteral("x"));
+    log.UpdateFile();
+    platform::files::FileSystem::makeFolder(StudentInfoReport::path());
+
+    script->answerMessage(MsgBox::Ok);
+    open();
+    ASSERT_EQ(messages().size(), 1);
+    const QString message = messages().first();
+    for (const QString& named : {folder.file("User/А-1/Иванов/W--W.cfg"), folder.file("User/А-1/Петров/W--W.cfg"),
+                                 folder.file("Zero/SN.cfg"), folder.file(ReportName)})
+        EXPECT_TRUE(message.contains(named)) << named.toStdString() << "\n" << message.toStdString();
+    EXPECT_EQ(row(*sf().Grid, 0), QStringList({"Иванов", "А-1", "", "", "0", "0", "", "0"}));
+    EXPECT_EQ(row(*sf().Grid2, 0)[4], QString());
+    EXPECT_EQ(row(*sf().Grid2, 1)[5], QString());
+    EXPECT_EQ(tags().last(), QStringLiteral("<SGF.LOAD.E>"));
+}
+
+TEST_F(SFWindowTest, AMissingUserFolderIsToldAndLeavesTheStudentTableEmpty) {
+    QDir(folder.file(QStringLiteral("User"))).removeRecursively();
+    script->answerMessage(MsgBox::Ok);
+    open();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().first().contains(folder.file(QStringLiteral("User"))));
+    EXPECT_EQ(sf().Grid->ToY(), 0);
+    EXPECT_FALSE(folder.exists(ReportName));
+}
+
+TEST_F(SFWindowTest, APhotoThatIsNoPictureIsToldAndStaysBlank) {
+    folder.write(QStringLiteral("photos/broken.png"), QStringLiteral("no picture"));
+    registerStudent("А-1", "Иванов", {{"Фото", "&F:" + folder.file("photos/broken.png")}});
+    open();
+    clickOption(0);
+    script->answerMessage(MsgBox::Ok);
+    clickCell(*sf().Grid, 0, 0);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().first().contains(QStringLiteral("broken.png"))) << messages().first().toStdString();
+    EXPECT_TRUE(sf().IMG->Picture().isNull());
+}
+
+TEST_F(SFWindowTest, AResultRowOfARemovedOrOddlyNamedStudentShowsAnEmptyPanel) {
+    registerStudent("А-1", "Иванов", {{"Город", "Тверь"}});
+    folder.write(QStringLiteral("User/Секрет/W--W.cfg"), QStringLiteral("[RE]\r\n1=Пароль\r\n[Inf]\r\n1=12345\r\n"));
+    recordRun("Удалённый", "А-1", 0, 0, 0, 1, 0);
+    recordRun("..", "Секрет", 0, 0, 0, 1, 0);
+    recordRun("Иванов", "А-1", 0, 0, 0, 1, 0);
+    open();
+    for (int r : {0, 1}) {
+        clickCell(*sf().Grid2, 0, 2);
+        ASSERT_FALSE(sf().T1->Text().isEmpty());
+        clickCell(*sf().Grid2, 0, r);
+        EXPECT_TRUE(sf().T1->Text().isEmpty()) << r;
+    }
+}
+
+TEST_F(SFWindowTest, CloseAllUnloadsTheWindow) {
+    open();
+    CloseAll();
+    EXPECT_FALSE(state().SFOpen);
+    EXPECT_EQ(forms::peekSF(), nullptr);
+    EXPECT_TRUE(tags().contains(QStringLiteral("<SGF.Unload>")));
+}
+
+}  // namespace
