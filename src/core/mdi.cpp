@@ -2,6 +2,7 @@
 
 #include "admin/kf/kf.h"
 #include "admin/mf/mf.h"
+#include "admin/sf/sf.h"
 #include "core/admintoken.h"
 #include "core/clsini.h"
 #include "core/engine/zqnt.h"
@@ -152,6 +153,10 @@ void MDI::MDIForm_Resize() {
                     ::KF& kf = forms::KF();
                     kf.setWidth(toolbar.Width() - 200);
                     kf.setHeight(Height() - 650 - toolbar.Height() - 100);
+                } else if (toolbar.WHO() == 1) {
+                    ::SF& statistics = forms::SF();
+                    statistics.setWidth(toolbar.Width() - 200);
+                    statistics.setHeight(Height() - 650 - toolbar.Height());
                 }
             }
             LogLine(QStringLiteral("<MdiGF.Resize.128=1>"), true);

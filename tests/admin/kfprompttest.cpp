@@ -1,6 +1,7 @@
 #include "kffixture.h"
 
 #include "admin/mf/mf.h"
+#include "admin/sf/sf.h"
 #include "core/product.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/frame.h"
@@ -72,18 +73,33 @@ TEST_F(KFPromptTest, OnlyTheTokenWrittenToAFSKOpensTheWork) {
     folder.write(QStringLiteral("Zero/SYS.log"), QString());
     forms::MDI().setAFSK(QStringLiteral("K:Q;"));
     EXPECT_EQ(state().RunMode, State::AdminAtWork);
-    EXPECT_EQ(tags(), (QStringList{"<KGF.AFSK=true.B>", "<KGF.AFSK=true.00>", "<KGF.AFSK=true.01>",
-                                   "<KGF.AFSK=true.02>", "<MGF.Load=0>", "<MGF.Load=1>", "<MGF.Load=2>",
-                                   "<MGF.Load=3>", "<MGF.Load=4>", "<MGF.Load=5>", "<KGF.AFSK=true.03>",
-                                   "<KGF.AFSK=true.03a>", "<KGF.RESIZE.128.B>", "<KGF.RESIZE.E>",
-                                   "<KGF.AFSK=true.07>", "<MGF.Who:0>", "<MGF.Who=0>", "<MGF.Who=1>",
-                                   "<MGF.Who=K0B>", "<MGF.Who=K0E>", "<KGF.AFSK=true.08>", "<KGF.AFSK=true.E>",
-                                   "<KGF.AFSK=true.09>"}));
+    QStringList own;
+    for (const QString& tag : tags())
+        if (tag.startsWith(QStringLiteral("<KGF.AFSK")))
+            own << tag;
+    EXPECT_EQ(own, (QStringList{"<KGF.AFSK=true.B>", "<KGF.AFSK=true.00>", "<KGF.AFSK=true.01>", "<KGF.AFSK=true.02>",
+                                "<KGF.AFSK=true.03>", "<KGF.AFSK=true.03a>", "<KGF.AFSK=true.03b>", "<KGF.AFSK=true.03c>",
+                                "<KGF.AFSK=true.04>", "<KGF.AFSK=true.07>", "<KGF.AFSK=true.08>", "<KGF.AFSK=true.E>",
+                                "<KGF.AFSK=true.09>"}));
+    // The toolbar loads before its step, the statistics window before its own, and the
+    // settings view is chosen last.
+    const QStringList logged = tags();
+    const auto before = [&logged](const char* first, const char* second) {
+        return logged.indexOf(QLatin1String(first)) < logged.indexOf(QLatin1String(second));
+    };
+    EXPECT_TRUE(before("<MGF.Load=5>", "<KGF.AFSK=true.03>"));
+    EXPECT_TRUE(before("<KGF.AFSK=true.03a>", "<SGF.LOAD.B>"));
+    EXPECT_TRUE(before("<SGF.LOAD.E>", "<KGF.AFSK=true.03b>"));
+    EXPECT_TRUE(before("<KGF.AFSK=true.07>", "<MGF.Who=K0B>"));
+    EXPECT_TRUE(before("<MGF.Who=K0E>", "<KGF.AFSK=true.08>"));
     const MF& toolbar = forms::MF();
     EXPECT_DOUBLE_EQ(toolbar.Left(), 0);
     EXPECT_DOUBLE_EQ(toolbar.Top(), 0);
     EXPECT_DOUBLE_EQ(toolbar.Width(), forms::MDI().Width() - 200);
     EXPECT_DOUBLE_EQ(kf().Top(), toolbar.Height());
+    EXPECT_DOUBLE_EQ(forms::SF().Left(), 0);
+    EXPECT_DOUBLE_EQ(forms::SF().Top(), toolbar.Height());
+    EXPECT_FALSE(forms::SF().window()->isVisible());
     EXPECT_DOUBLE_EQ(kf().Height(), forms::MDI().Height() - toolbar.Height() - 650 - 120);
 }
 

@@ -1,6 +1,9 @@
 #include "kffixture.h"
 
 #include "admin/mf/mf.h"
+#include "admin/sf/sf.h"
+#include "controls/zqgrid/zqgrid.h"
+#include "platform/ui/optionbutton.h"
 #include "core/product.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/image.h"
@@ -127,6 +130,34 @@ TEST_F(MFTest, TheSettingsViewIsSizedOnlyAfterASignInAtThePrompt) {
     kf().setHeight(1000);
     toolbar().setWHO(0);
     EXPECT_DOUBLE_EQ(kf().Height(), 1000);
+}
+
+TEST_F(MFTest, F3AndF4ShowTheStatisticsOnEitherTableAndItsKeysReachTheToolbar) {
+    MDI& main = forms::MDI();
+    SF& statistics = forms::SF();
+    EXPECT_FALSE(statistics.window()->isVisible());
+    for (const auto& [key, table] : {std::pair{Qt::Key_F3, 0}, std::pair{Qt::Key_F4, 1}}) {
+        SCOPED_TRACE(table);
+        press(key);
+        EXPECT_EQ(toolbar().WHO(), 1);
+        EXPECT_TRUE(statistics.window()->isVisible());
+        EXPECT_TRUE(statistics.Enabled());
+        EXPECT_FALSE(kf().window()->isVisible());
+        EXPECT_TRUE(statistics.OP(table).Value());
+        EXPECT_EQ(main.Caption(), ProductTitle() + state().Lang().Value(QStringLiteral("SGF"), QStringLiteral("S0")));
+        EXPECT_DOUBLE_EQ(statistics.Width(), main.Width() - 200);
+        EXPECT_DOUBLE_EQ(statistics.Height(), main.Height() - 650 - toolbar().Height());
+    }
+    main.setWindowState(0);
+    main.Move(0, 0, 14000, 10000);
+    EXPECT_DOUBLE_EQ(toolbar().Width(), main.Width() - 200);
+    EXPECT_DOUBLE_EQ(statistics.Width(), toolbar().Width() - 200);
+    EXPECT_DOUBLE_EQ(statistics.Height(), main.Height() - 650 - toolbar().Height());
+
+    QTest::keyClick(statistics.Grid2->widget(), Qt::Key_F2);
+    EXPECT_EQ(toolbar().WHO(), 0);
+    EXPECT_FALSE(statistics.window()->isVisible());
+    EXPECT_TRUE(kf().window()->isVisible());
 }
 
 TEST_F(MFTest, TheAboutMenuShowsTheAboutBox) {

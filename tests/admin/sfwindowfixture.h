@@ -2,6 +2,7 @@
 
 #include "sffixture.h"
 
+#include "admin/mf/mf.h"
 #include "admin/sf/sf.h"
 #include "controls/zqgrid/zqgrid.h"
 #include "core/clsini.h"
@@ -28,9 +29,10 @@ protected:
         MDI& mdi = forms::MDI();
         mdi.setEnabled(true);
         mdi.Show();
-        SF& sf = forms::SF();
-        sf.Show();
-        return sf;
+        // The main window opens the administrator's work, which loads this window; the
+        // toolbar's statistics view shows it.
+        forms::MF().setWHO(1);
+        return forms::SF();
     }
     static SF& sf() { return forms::SF(); }
     static QString lang(const char* key) { return state().Lang().Value(QStringLiteral("SGF"), QString::fromLatin1(key)); }

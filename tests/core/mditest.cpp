@@ -10,7 +10,11 @@ namespace {
 
 class MdiTest : public ProgramFixture {
 protected:
-    void SetUp() override { folder.copyFromProgramData(QStringLiteral("Zero/Face")); }
+    // What the administrator's work reads when it opens: the toolbar file and the students.
+    void SetUp() override {
+        folder.copyFromProgramData(QStringLiteral("Zero/Face"));
+        folder.copyFromProgramData(QStringLiteral("User"));
+    }
     QStringList tags() const {
         QStringList list;
         for (const QString& line : folder.read(QStringLiteral("Zero/SYS.log")).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))

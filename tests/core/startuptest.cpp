@@ -37,6 +37,7 @@ protected:
         writeSysIni(QStringLiteral("1"), Password::storedForm(QStringLiteral("pa:ss")));
         folder.write(QStringLiteral("Zero/Russian=LANG.TXT"), QStringLiteral("[ERROR]\r\n710=Уже запущена\r\n"));
         folder.copyFromProgramData(QStringLiteral("Zero/Face"));
+        folder.copyFromProgramData(QStringLiteral("User"));
     }
     // The testing module shows the entry form modally; it is closed at once.
     void closeEntryForm() {

@@ -2,6 +2,7 @@
 
 #include "admin/kf/skinpreview.h"
 #include "admin/mf/mf.h"
+#include "admin/sf/sf.h"
 #include "controls/skin/skinfile.h"
 #include "controls/zqlist/zqlist.h"
 #include "core/admintoken.h"
@@ -272,6 +273,12 @@ void KF::startAdminWork() {
     toolbar.Move(0, 0, main.Width() - 200, toolbar.Height());
     LogLine(QStringLiteral("<KGF.AFSK=true.03>"), true);
     LogLine(QStringLiteral("<KGF.AFSK=true.03a>"), true);
+    SF& statistics = forms::SF();
+    LogLine(QStringLiteral("<KGF.AFSK=true.03b>"), true);
+    statistics.setLeft(0);
+    LogLine(QStringLiteral("<KGF.AFSK=true.03c>"), true);
+    statistics.setTop(toolbar.Height());
+    LogLine(QStringLiteral("<KGF.AFSK=true.04>"), true);
     Move(0, toolbar.Height(), Width(), main.Height() - toolbar.Height() - 650 - 120);
     LogLine(QStringLiteral("<KGF.AFSK=true.07>"), true);
     toolbar.setWHO(0);

@@ -1,6 +1,7 @@
 #include "admin/mf/mf.h"
 
 #include "admin/kf/kf.h"
+#include "admin/sf/sf.h"
 #include "core/clsini.h"
 #include "core/forms.h"
 #include "core/log.h"
@@ -139,8 +140,11 @@ void MF::setWHO(std::uint8_t vWHO) {
     LogLine(QStringLiteral("<MGF.Who:%1>").arg(vWHO), true);
     who_ = vWHO;
     KF& kf = forms::KF();
-    kf.setEnabled(false);
-    kf.Hide();
+    SF& statistics = forms::SF();
+    for (platform::ui::Form* view : {static_cast<platform::ui::Form*>(&kf), static_cast<platform::ui::Form*>(&statistics)}) {
+        view->setEnabled(false);
+        view->Hide();
+    }
     LogLine(QStringLiteral("<MGF.Who=0>"), true);
     if (vWHO < 3) {
         Show();
@@ -159,6 +163,14 @@ void MF::setWHO(std::uint8_t vWHO) {
         }
         main.setCaption(ProductTitle() + state().Lang().Value(QStringLiteral("KGF"), QStringLiteral("S50")));
         LogLine(QStringLiteral("<MGF.Who=K0E>"), true);
+    } else if (vWHO == 1) {
+        LogLine(QStringLiteral("<MGF.Who=K1B>"), true);
+        statistics.setEnabled(true);
+        statistics.Show();
+        statistics.setWidth(main.Width() - 200);
+        statistics.setHeight(main.Height() - 650 - Height());
+        main.setCaption(ProductTitle() + state().Lang().Value(QStringLiteral("SGF"), QStringLiteral("S0")));
+        LogLine(QStringLiteral("<MGF.Who=K1E>"), true);
     }
 }
 
@@ -166,6 +178,11 @@ void MF::Form_KeyDown(int KeyCode, int) {
     switch (KeyCode) {
     case Keys::F1 + 1:
         setWHO(0);
+        break;
+    case Keys::F1 + 2:
+    case Keys::F1 + 3:
+        setWHO(1);
+        forms::SF().Op_Click(KeyCode == Keys::F1 + 2 ? 0 : 1);
         break;
     case Keys::F1 + 5:
         showAbout();

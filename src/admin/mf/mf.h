@@ -20,7 +20,7 @@ class MF : public platform::ui::Form {
 public:
     explicit MF(platform::ui::MdiForm* main);
 
-    // The view on show: 0 settings, 1 statistics.
+    // The view on show: 0 settings, 1 statistics; any other hides both.
     std::uint8_t WHO() const { return who_; }
     void setWHO(std::uint8_t vWHO);
 

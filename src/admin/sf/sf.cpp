@@ -1,5 +1,8 @@
 #include "admin/sf/sf.h"
 
+#include "admin/mf/mf.h"
+#include "core/forms.h"
+
 #include "admin/sf/resultrows.h"
 #include "admin/sf/studentfieldblock.h"
 #include "admin/sf/studentinforeport.h"
@@ -112,6 +115,7 @@ SF::SF(platform::ui::MdiForm* main)
     Load.connect([this] { Form_Load(); });
     Resize.connect([this] { Form_Resize(); });
     Unload.connect([this](int&) { Form_Unload(); });
+    KeyDown.connect([](int& keyCode, int shift) { forms::MF().Form_KeyDown(keyCode, shift); });
 }
 
 bool SF::isEmpty(const ZQGrid& table) { return table.Value(0, 0).isEmpty() && table.ToY() == 0; }
