@@ -49,16 +49,7 @@ QString text(long n) { return LangText(QStringLiteral("KGF"), QStringLiteral("S"
 
 QString sysIniPath() { return ProgramFolder::path() + QStringLiteral("\\Zero\\Sys.ini"); }
 
-FontSpec font(const QString& name, double size, bool bold, bool italic = false) {
-    FontSpec spec;
-    spec.name = name;
-    spec.size = size;
-    spec.bold = bold;
-    spec.italic = italic;
-    return spec;
-}
-
-FontSpec passwordFont() { return font(QStringLiteral("MS Sans Serif"), 12, true); }
+FontSpec passwordFont() { return FontSpec::of(QStringLiteral("MS Sans Serif"), 12, true); }
 
 TextBox* passwordBox(platform::ui::Control* container, const QString& name, double top, int maxLength) {
     auto* box = new TextBox(container, name);
@@ -154,10 +145,10 @@ void KF::buildSettings() {
     COMS.create(1).Move(5280, 2400, 1575, 375);
     Label& sample = LABL.create(0);
     sample.Move(120, 1920, 5055, 375);
-    sample.setFont(font(QStringLiteral("Courier New"), 12, false, true));
+    sample.setFont(FontSpec::of(QStringLiteral("Courier New"), 12, false, true));
     Label& boldSample = LABL.create(1);
     boldSample.Move(120, 2400, 5055, 375);
-    boldSample.setFont(font(QStringLiteral("MS Sans Serif"), 12, true, true));
+    boldSample.setFont(FontSpec::of(QStringLiteral("MS Sans Serif"), 12, true, true));
 
     FRP = new Frame(FR2, QStringLiteral("FRP"));
     FRP->Move(120, 7680, 6975, 3855);

@@ -56,14 +56,6 @@ void warn(const QString& message) {
     platform::ui::Interaction::current().messageBox(message, MsgBox::Exclamation, ProductTitle());
 }
 
-FontSpec font(const QString& name, double size, bool bold) {
-    FontSpec spec;
-    spec.name = name;
-    spec.size = size;
-    spec.bold = bold;
-    return spec;
-}
-
 }  // namespace
 
 SF::SF(platform::ui::MdiForm* main)
@@ -83,7 +75,7 @@ SF::SF(platform::ui::MdiForm* main)
     OP.create(1).Move(120, 720, 1815, 375);
     ComDLog = new CommandButton(Frame1, QStringLiteral("ComDLog"));
     ComDLog->setCaption(QStringLiteral("X"));
-    ComDLog->setFont(font(QStringLiteral("MS Sans Serif"), 13.5, true));
+    ComDLog->setFont(FontSpec::of(QStringLiteral("MS Sans Serif"), 13.5, true));
     ComDLog->Move(120, 1920, 375, 375);
 
     FRD = new Frame(this, QStringLiteral("FRD"));
@@ -94,7 +86,7 @@ SF::SF(platform::ui::MdiForm* main)
     T1->setScrollBars(3);
     T1->setBorderStyle(0);
     T1->setBackColor(platform::ui::Colors::ButtonFace);
-    T1->setFont(font(QStringLiteral("Courier New"), 12, false));
+    T1->setFont(FontSpec::of(QStringLiteral("Courier New"), 12, false));
     Label1 = new Label(FRD, QStringLiteral("Label1"));
     Label1->setAlignment(2);
     Label1->Move(240, 720, 1815, 735);

@@ -16,6 +16,16 @@ struct FontSpec {
     bool strikethrough = false;
     int charset = 204;  // Cyrillic
 
+    // A face in a size, with or without bold and italic.
+    static FontSpec of(const QString& name, double size, bool bold = false, bool italic = false) {
+        FontSpec spec;
+        spec.name = name;
+        spec.size = size;
+        spec.bold = bold;
+        spec.italic = italic;
+        return spec;
+    }
+
     // The Qt font that shows it: the face under its own name, shown in an installed look-alike.
     QFont toQFont() const;
 

@@ -33,13 +33,6 @@ namespace {
 constexpr double DesignWidth = 9405;
 constexpr double DesignHeight = 6525;
 
-FontSpec font(const QString& name, double size) {
-    FontSpec spec;
-    spec.name = name;
-    spec.size = size;
-    return spec;
-}
-
 Frame* borderless(platform::ui::Control* container, const QString& name) {
     auto* frame = new Frame(container, name);
     frame->setBorderStyle(0);
@@ -69,7 +62,7 @@ GF::GF(platform::ui::MdiForm* main)
     Frame1->Move(-10000, 4080, 9375, 615);
     const auto plainButton = [this](const QString& name, double left) {
         auto* button = new CommandButton(Frame1, name);
-        button->setFont(font(QStringLiteral("MS Sans Serif"), 12));
+        button->setFont(FontSpec::of(QStringLiteral("MS Sans Serif"), 12));
         button->Move(left, 120, 1695, 495);
         return button;
     };
@@ -92,14 +85,14 @@ GF::GF(platform::ui::MdiForm* main)
     FR3 = borderless(this, QStringLiteral("FR3"));
     FR3->Move(0, 0, 8535, 6015);
     PCom = new CommandButton(FR3, QStringLiteral("PCom"));
-    PCom->setFont(font(QStringLiteral("Arial"), 11.25));
+    PCom->setFont(FontSpec::of(QStringLiteral("Arial"), 11.25));
     PCom->Move(120, 120, 2295, 615);
     RTW = new zqRich(FR3, QStringLiteral("RTW"));
     RTW->Move(120, 840, 2295, 2535);
     pCap = new zqCaps(FR3, QStringLiteral("pCap"));
     PLab = new Label(FR3, QStringLiteral("PLab"));
     PLab->setBackStyle(0);
-    PLab->setFont(font(QStringLiteral("MS Sans Serif"), 9.75));
+    PLab->setFont(FontSpec::of(QStringLiteral("MS Sans Serif"), 9.75));
     PLab->Move(2880, 0, 5655, 975);
 
     cPril = new Menu(this, QStringLiteral("cPril"));
