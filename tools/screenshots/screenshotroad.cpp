@@ -1,5 +1,6 @@
 #include "screenshotroad.h"
 
+#include "admin/mf/mf.h"
 #include "controls/zqlist/zqlist.h"
 #include "core/clsini.h"
 #include "core/engine/zqnt.h"
@@ -13,6 +14,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/text/conversions.h"
 #include "platform/ui/combobox.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/singleinstance.h"
 #include "testing/bf/bf.h"
 #include "testing/bf/studentfolder.h"
@@ -99,6 +101,14 @@ bool ScreenshotRoad::render() {
         skipTo(ShownQuestion);
         forms::GF().LD->GAnswer(QStringLiteral("0;1"), true);
         save(forms::MDI().window(), QStringLiteral("test-sky.png"));
+        endProgram();
+
+        // The administrator signs in from the command line: the settings, then the results log.
+        Main(QStringLiteral("ADMIN:admin;"));
+        settle();
+        save(forms::MDI().window(), QStringLiteral("admin-settings.png"));
+        forms::MF().Form_KeyDown(platform::ui::Keys::F1 + 3, 0);
+        save(forms::MDI().window(), QStringLiteral("admin-statistics.png"));
         endProgram();
     } catch (const std::exception& error) {
         faults_ << QString::fromLocal8Bit(error.what());

@@ -23,6 +23,7 @@ Label::Label(Control* container, const QString& name) : Control(container, new Q
     label()->setTextFormat(Qt::PlainText);
     label()->setAlignment(qtAlignment(alignment_));
     label()->setMargin(0);
+    label()->setWordWrap(true);
     applyColors();
 }
 
@@ -42,12 +43,18 @@ void Label::setAlignment(int alignment) {
 
 void Label::setAutoSize(bool value) {
     autoSize_ = value;
-    fitToText();
+    applyWrapping();
 }
 
 void Label::setWordWrap(bool value) {
     wordWrap_ = value;
-    label()->setWordWrap(value);
+    applyWrapping();
+}
+
+void Label::applyWrapping() {
+    // A label of a fixed size breaks its text at its width; one that sizes itself only does
+    // so when it keeps its width and grows downwards.
+    label()->setWordWrap(!autoSize_ || wordWrap_);
     fitToText();
 }
 

@@ -37,6 +37,7 @@ protected:
 private:
     QLabel* label() const;
     void fitToText();
+    void applyWrapping();
 
     QString caption_;
     int alignment_ = 0;

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <QLabel>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -236,6 +238,31 @@ TEST_F(ControlTest, AutoSizedLabelFitsItsCaption) {
     EXPECT_GT(label->Height(), 0);
     label->setCaption(QString());
     EXPECT_DOUBLE_EQ(label->Width(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ControlTest, ALabelOfFixedSizeBreaksItsTextAtItsWidth) {
+    const QString longText = QStringLiteral("слово ").repeated(40);
+    struct Case {
+        bool autoSize;
+        bool wordWrap;
+        bool breaks;
+    } cases[] = {{false, false, true}, {false, true, true}, {true, false, false}, {true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.autoSize << c.wordWrap);
+        label->setAutoSize(false);
+        label->Move(0, 0, 1500, 300);
+        label->setWordWrap(c.wordWrap);
+        label->setAutoSize(c.autoSize);
+        label->setCaption(longText);
+        EXPECT_EQ(static_cast<QLabel*>(label->widget())->wordWrap(), c.breaks);
+        if (c.autoSize) {
+            EXPECT_EQ(label->Width() > 1500, !c.breaks);
+        }
+    }
 }
 
 }  // namespace
