@@ -3,6 +3,7 @@
 #include "admin/kf/kf.h"
 #include "admin/mf/mf.h"
 #include "admin/sf/sf.h"
+#include "authoring/frm/frm.h"
 
 #include "core/mdi.h"
 #include "platform/ui/formslot.h"
@@ -46,6 +47,10 @@ platform::ui::FormSlot<::fAdd>& fAddSlot() {
     static platform::ui::FormSlot<::fAdd> slot;
     return slot;
 }
+platform::ui::FormSlot<::frm>& frmSlot() {
+    static platform::ui::FormSlot<::frm> slot;
+    return slot;
+}
 }  // namespace
 
 ::MDI& MDI() { return mdiSlot()(); }
@@ -65,7 +70,11 @@ platform::ui::FormSlot<::fAdd>& fAddSlot() {
 ::fAdd& fAdd() { return fAddSlot()(); }
 ::fAdd* peekfAdd() { return fAddSlot().peek(); }
 
+::frm& frm() { return frmSlot()(); }
+::frm* peekfrm() { return frmSlot().peek(); }
+
 void discardAll() {
+    frmSlot().discard();
     fAddSlot().discard();
     bfSlot().discard();
     nfSlot().discard();
