@@ -157,4 +157,16 @@ TEST_F(VariablesStepTest, ResetAndMissingBlocksGiveNoVariables) {
     }
 }
 
+TEST_F(VariablesStepTest, StoredOrder) {
+    QList<QObject*> items;
+    step->appendStoredOrder(items);
+    QStringList names;
+    for (QObject* item : items)
+        names << item->objectName();
+    EXPECT_EQ(names, (QStringList{"VFrame31", "TPer11", "VSPer", "TPer12", "lstPer", "ComP", "ComP", "ComP", "ComP", "ComP",
+                                  "Label4", "Label5", "Label6"}));
+    EXPECT_EQ(items[5], &step->ComP(4));
+    EXPECT_EQ(items[9], &step->ComP(0));
+}
+
 }  // namespace
