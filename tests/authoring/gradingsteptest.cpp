@@ -324,7 +324,7 @@ TEST_F(GradingStepTest, FaultyParameterFilesAreNamedAndKept) {
 
     script->answerMessage(MsgBox::Ok);  // Alls.cfg is missing
     step->loadRunLength(gFold(), 4);
-    EXPECT_EQ(step->VSAll->Value(), 5);
+    EXPECT_EQ(step->VSAll->Value(), 1);
     EXPECT_TRUE(script->texts(QStringLiteral("message"))[1].contains(QStringLiteral("Alls.cfg")));
 
     EXPECT_TRUE(step->saveParameters(gFold()));
@@ -345,6 +345,21 @@ TEST_F(GradingStepTest, AWriteThatFailsIsReportedNamingTheFile) {
     EXPECT_FALSE(step->saveParameters(ProgramFolder::path() + QStringLiteral("\\Data\\Missing\\")));
     ASSERT_EQ(script->texts(QStringLiteral("message")).size(), 1);
     EXPECT_TRUE(script->texts(QStringLiteral("message"))[0].contains(QStringLiteral("msg.cfg")));
+}
+
+TEST_F(GradingStepTest, StoredOrder) {
+    QList<QObject*> items;
+    step->appendStoredOrder(items);
+    QStringList names;
+    for (QObject* item : items)
+        names << item->objectName();
+    EXPECT_EQ(names, (QStringList{"VFrame23", "VSAll", "Label11", "VFrame22", "ComClearGrid2", "ComClearGrid2",
+                                  "ComClearGrid2", "VSProc", "TOp23", "Grid2", "Label7", "VFrame21", "Op2", "Op2", "FR21",
+                                  "TOp21", "TOp21", "Label1", "Label2", "FR21", "ComClearGrid", "ComClearGrid",
+                                  "ComClearGrid", "TOp22", "Grid", "Label3"}));
+    EXPECT_EQ(items[4], &step->ComClearGrid2(2));
+    EXPECT_EQ(items[12], &step->Op2(1));
+    EXPECT_EQ(items[20], &step->ComClearGrid(2));
 }
 
 }  // namespace

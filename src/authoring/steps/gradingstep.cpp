@@ -413,13 +413,18 @@ void GradingStep::loadRunLength(const QString& gFold, int Filez) {
     QString fault;
     int runLength = VSAll->Max();
     try {
-        ClsINI ini;
-        ini.setFileName(path);
-        const QString stored = ini.Value(QStringLiteral("Inf"), QStringLiteral("Alled"));
-        if (stored == ClsINI::missing())
-            fault = QStringLiteral("нет ключа [Inf] Alled");
-        else
-            runLength = Conversions::toLong(Conversions::toDouble(UnscrambleText(stored, true))) + 1;
+        if (!FileSystem::isFile(path)) {
+            fault = QStringLiteral("файла нет");
+            runLength = 1;
+        } else {
+            ClsINI ini;
+            ini.setFileName(path);
+            const QString stored = ini.Value(QStringLiteral("Inf"), QStringLiteral("Alled"));
+            if (stored == ClsINI::missing())
+                fault = QStringLiteral("нет ключа [Inf] Alled");
+            else
+                runLength = Conversions::toLong(Conversions::toDouble(UnscrambleText(stored, true))) + 1;
+        }
     } catch (const platform::Error& error) {
         fault = QStringLiteral("число вопросов не читается (%1)").arg(error.message());
     }
