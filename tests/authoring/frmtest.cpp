@@ -6,6 +6,7 @@
 #include "authoring/steps/attachmentsstep.h"
 #include "authoring/steps/gradingstep.h"
 #include "authoring/steps/variablesstep.h"
+#include "admin/mf/mf.h"
 #include "core/clsini.h"
 #include "core/forms.h"
 #include "core/mdi.h"
@@ -263,6 +264,32 @@ TEST_F(FrmTest, TheWindowsSlotMakesOneEditorAndForgetsItOnUnload) {
     editor->unload();
     EXPECT_FALSE(state().frmOpen);
     EXPECT_EQ(forms::peekfrm(), nullptr);
+}
+
+TEST_F(FrmTest, ThePreviewButtonAndCtrlF8HandTheTestFolderToTheToolbar) {
+    open(question(2, {QStringLiteral("A")}));
+    editor->showStep(2);
+    int key = platform::ui::Keys::F1 + 7;
+    editor->KeyDown(key, platform::ui::ShiftKey::Ctrl);
+    EXPECT_EQ(key, 0);
+    ASSERT_NE(forms::peekMF(), nullptr);
+    EXPECT_EQ(forms::MF().TestFdN(), gFold());
+    EXPECT_EQ(forms::MF().WHO(), 5);
+
+    forms::MF().setTestFdN(QString());
+    editor->attachments->ComTEST->Click();
+    EXPECT_EQ(forms::MF().TestFdN(), gFold());
+}
+
+TEST_F(FrmTest, CtrlF8IsRefusedInTheAllParametersMode) {
+    folder.write(QStringLiteral("Data/Demo/msg.cfg"),
+                 QStringLiteral("100200") + ScrambleText(QStringLiteral("ok"), true) + QStringLiteral(">\r\n"));
+    folder.write(QStringLiteral("Data/Demo/Alls.cfg"),
+                 QStringLiteral("[Inf]\r\nAlled=") + ScrambleText(QStringLiteral("0"), true) + QStringLiteral("\r\n"));
+    editor->InitMe(true, 2);
+    int key = platform::ui::Keys::F1 + 7;
+    editor->KeyDown(key, platform::ui::ShiftKey::Ctrl);
+    EXPECT_EQ(forms::peekMF(), nullptr);
 }
 
 }  // namespace

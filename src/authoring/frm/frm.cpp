@@ -3,6 +3,7 @@
 #include "authoring/frm/answerstep.h"
 #include "authoring/frm/captionwalk.h"
 #include "authoring/frm/questiontextstep.h"
+#include "admin/mf/mf.h"
 #include "authoring/steps/attachmentsstep.h"
 #include "authoring/steps/gradingstep.h"
 #include "authoring/steps/variablesstep.h"
@@ -81,6 +82,7 @@ frm::frm()
     cEx->Click.connect([this] { cEx_Click(); });
     cSavEx->Click.connect([this] { cSavEx_Click(); });
     cSav->Click.connect([this] { cSav_Click(); });
+    attachments->ComTEST->Click.connect([this] { ComTEST_Click(); });
     Load.connect([this] { Form_Load(); });
     KeyDown.connect([this](int& KeyCode, int Shift) { Form_KeyDown(KeyCode, Shift); });
     MouseMove.connect([this](int, int, double, double) { keepInsideMainWindow(); });
@@ -98,10 +100,16 @@ void frm::Form_Load() {
 
 void frm::Form_Unload(int& /*Cancel*/) { state().frmOpen = false; }
 
-// F4 to F8 are the step menu's shortcuts; the window sees them first, also where a control
-// would take them.
+// F4 to F8 are the step menu's shortcuts, Ctrl+F8 the preview; the window sees them first,
+// also where a control would take them. The all-parameters mode has neither: it writes no
+// question to preview.
 void frm::Form_KeyDown(int& KeyCode, int Shift) {
     const int step = KeyCode - (Keys::F1 + 3);
+    if (Shift == platform::ui::ShiftKey::Ctrl && step == kSteps - 1 && !messageMode_) {
+        KeyCode = 0;
+        ComTEST_Click();
+        return;
+    }
     if (Shift == 0 && step >= 0 && step < kSteps && cWin->Visible()) {
         cW_Click(step);
         KeyCode = 0;
@@ -109,6 +117,11 @@ void frm::Form_KeyDown(int& KeyCode, int Shift) {
 }
 
 void frm::cW_Click(int index) { showStep(index); }
+
+void frm::ComTEST_Click() {
+    forms::MF().setTestFdN(gFold_);
+    forms::MF().setWHO(5);
+}
 
 void frm::showStep(int k) {
     for (int i = 0; i < kSteps; ++i) {

@@ -38,6 +38,8 @@ public:
     void cSav_Click();
     void cEx_Click();
     void cW_Click(int index);
+    // The preview of the question as a student sees it (also Ctrl+F8).
+    void ComTEST_Click();
     void InitMe(bool OnlyMessage = false, int Filez = 0);
     void CreateType(int RRR = 0);
     void Trans();
