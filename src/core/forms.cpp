@@ -3,6 +3,8 @@
 #include "admin/kf/kf.h"
 #include "admin/mf/mf.h"
 #include "admin/sf/sf.h"
+#include "authoring/af/af.h"
+#include "authoring/ff/ff.h"
 #include "authoring/frm/frm.h"
 
 #include "core/mdi.h"
@@ -35,6 +37,14 @@ platform::ui::FormSlot<::SF>& sfSlot() {
     static platform::ui::FormSlot<::SF> slot([] { return new ::SF(&MDI()); });
     return slot;
 }
+platform::ui::FormSlot<::AF>& afSlot() {
+    static platform::ui::FormSlot<::AF> slot([] { return new ::AF(&MDI()); });
+    return slot;
+}
+platform::ui::FormSlot<::FF>& ffSlot() {
+    static platform::ui::FormSlot<::FF> slot([] { return new ::FF(&MDI()); });
+    return slot;
+}
 platform::ui::FormSlot<::NF>& nfSlot() {
     static platform::ui::FormSlot<::NF> slot;
     return slot;
@@ -63,6 +73,10 @@ platform::ui::FormSlot<::frm>& frmSlot() {
 ::MF* peekMF() { return mfSlot().peek(); }
 ::SF& SF() { return sfSlot()(); }
 ::SF* peekSF() { return sfSlot().peek(); }
+::AF& AF() { return afSlot()(); }
+::AF* peekAF() { return afSlot().peek(); }
+::FF& FF() { return ffSlot()(); }
+::FF* peekFF() { return ffSlot().peek(); }
 ::NF& NF() { return nfSlot()(); }
 ::NF* peekNF() { return nfSlot().peek(); }
 ::BF& BF() { return bfSlot()(); }
@@ -83,6 +97,8 @@ void discardAll() {
     kfSlot().discard();
     mfSlot().discard();
     sfSlot().discard();
+    afSlot().discard();
+    ffSlot().discard();
     mdiSlot().discard();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+class AF;
 class BF;
+class FF;
 class GF;
 class KF;
 class MF;
@@ -33,6 +35,14 @@ namespace forms {
 // The statistics window, a child of the main window.
 ::SF& SF();
 ::SF* peekSF();
+
+// The test list, a child of the main window.
+::AF& AF();
+::AF* peekAF();
+
+// The question list of one test, a child of the main window.
+::FF& FF();
+::FF* peekFF();
 
 ::NF& NF();
 ::NF* peekNF();

@@ -3,6 +3,8 @@
 #include "admin/kf/kf.h"
 #include "admin/mf/mf.h"
 #include "admin/sf/sf.h"
+#include "authoring/af/af.h"
+#include "authoring/ff/ff.h"
 #include "core/admintoken.h"
 #include "core/clsini.h"
 #include "core/engine/zqnt.h"
@@ -157,6 +159,15 @@ void MDI::MDIForm_Resize() {
                     ::SF& statistics = forms::SF();
                     statistics.setWidth(toolbar.Width() - 200);
                     statistics.setHeight(Height() - 650 - toolbar.Height());
+                } else if (toolbar.WHO() == 2 || toolbar.WHO() == 4) {
+                    ::AF& tests = forms::AF();
+                    tests.setWidth(toolbar.Width() - 200);
+                    tests.setHeight(Height() - 650 - toolbar.Height());
+                    if (toolbar.WHO() == 4) {
+                        ::FF& questions = forms::FF();
+                        questions.setWidth(Width() - 200);
+                        questions.setHeight(Height() - 650);
+                    }
                 }
             }
             LogLine(QStringLiteral("<MdiGF.Resize.128=1>"), true);

@@ -3,6 +3,8 @@
 #include "admin/kf/kf.h"
 #include "admin/mf/mf.h"
 #include "admin/sf/sf.h"
+#include "authoring/af/af.h"
+#include "authoring/ff/ff.h"
 #include "core/admintoken.h"
 #include "core/clsini.h"
 #include "core/commandline.h"
@@ -129,8 +131,10 @@ void CloseAll() {
         std::function<platform::ui::Form*()> peek;
     };
     const Loaded windows[] = {
+        {&State::AFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekAF()); }},
         {&State::BFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekBF()); }},
         {&State::fAddOpen, [] { return static_cast<platform::ui::Form*>(forms::peekfAdd()); }},
+        {&State::FFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekFF()); }},
         {&State::KFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekKF()); }},
         {&State::NFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekNF()); }},
         {&State::SFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekSF()); }},

@@ -79,7 +79,8 @@ TEST_F(KFPromptTest, OnlyTheTokenWrittenToAFSKOpensTheWork) {
             own << tag;
     EXPECT_EQ(own, (QStringList{"<KGF.AFSK=true.B>", "<KGF.AFSK=true.00>", "<KGF.AFSK=true.01>", "<KGF.AFSK=true.02>",
                                 "<KGF.AFSK=true.03>", "<KGF.AFSK=true.03a>", "<KGF.AFSK=true.03b>", "<KGF.AFSK=true.03c>",
-                                "<KGF.AFSK=true.04>", "<KGF.AFSK=true.07>", "<KGF.AFSK=true.08>", "<KGF.AFSK=true.E>",
+                                "<KGF.AFSK=true.04>", "<KGF.AFSK=true.05>", "<KGF.AFSK=true.06>", "<KGF.AFSK=true.07>",
+                                "<KGF.AFSK=true.08>", "<KGF.AFSK=true.E>",
                                 "<KGF.AFSK=true.09>"}));
     // The toolbar loads before its step, the statistics window before its own, and the
     // settings view is chosen last.

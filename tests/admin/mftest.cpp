@@ -2,6 +2,9 @@
 
 #include "admin/mf/mf.h"
 #include "admin/sf/sf.h"
+#include "authoring/af/af.h"
+#include "authoring/ff/ff.h"
+#include "core/startup.h"
 #include "controls/zqgrid/zqgrid.h"
 #include "platform/ui/optionbutton.h"
 #include "core/product.h"
@@ -73,7 +76,7 @@ TEST_F(MFTest, TheFunctionKeys) {
     struct Case {
         Qt::Key key;
         bool about;
-    } cases[] = {{Qt::Key_F1, false}, {Qt::Key_F5, false}, {Qt::Key_F7, false}, {Qt::Key_F6, true}, {Qt::Key_A, false}};
+    } cases[] = {{Qt::Key_F1, false}, {Qt::Key_F7, false}, {Qt::Key_F6, true}, {Qt::Key_A, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         toolbar().setWHO(3);
@@ -158,6 +161,54 @@ TEST_F(MFTest, F3AndF4ShowTheStatisticsOnEitherTableAndItsKeysReachTheToolbar) {
     EXPECT_EQ(toolbar().WHO(), 0);
     EXPECT_FALSE(statistics.window()->isVisible());
     EXPECT_TRUE(kf().window()->isVisible());
+}
+
+TEST_F(MFTest, TheTestsViewAndTheQuestionListView) {
+    MDI& main = forms::MDI();
+    AF& tests = forms::AF();
+    EXPECT_TRUE(toolbar().IMG(2).Visible());
+    QTest::mouseClick(toolbar().IMG(2).widget(), Qt::LeftButton);
+    EXPECT_EQ(toolbar().WHO(), 2);
+    EXPECT_TRUE(tests.window()->isVisible());
+    EXPECT_TRUE(tests.Enabled());
+    EXPECT_EQ(main.Caption(), ProductTitle() + state().Lang().Value(QStringLiteral("AGF"), QStringLiteral("S3")));
+    EXPECT_DOUBLE_EQ(tests.Width(), main.Width() - 200);
+    EXPECT_DOUBLE_EQ(tests.Height(), main.Height() - 650 - toolbar().Height());
+    press(Qt::Key_F2);
+    EXPECT_FALSE(tests.window()->isVisible());
+    EXPECT_FALSE(tests.Enabled());
+    press(Qt::Key_F5);
+    EXPECT_EQ(toolbar().WHO(), 2);
+    EXPECT_TRUE(tests.window()->isVisible());
+    toolbar().setWHO(3);
+    EXPECT_FALSE(tests.window()->isVisible());
+    EXPECT_TRUE(toolbar().window()->isVisible());
+
+    FF& questions = forms::FF();
+    questions.InitMe(platform::files::ProgramFolder::path() + QStringLiteral("\\Data\\Algebra"));
+    toolbar().setWHO(4);
+    EXPECT_FALSE(toolbar().window()->isVisible());
+    EXPECT_FALSE(toolbar().Enabled());
+    EXPECT_FALSE(tests.window()->isVisible());
+    EXPECT_TRUE(questions.window()->isVisible());
+    EXPECT_EQ(main.Caption(), questions.Caption());
+    EXPECT_TRUE(main.Caption().endsWith(QStringLiteral(" - [Algebra]")));
+    EXPECT_DOUBLE_EQ(questions.Width(), main.Width() - 200);
+    EXPECT_DOUBLE_EQ(questions.Height(), main.Height() - 650);
+
+    main.setWindowState(0);
+    main.Move(0, 0, 14000, 10000);
+    EXPECT_DOUBLE_EQ(questions.Width(), 14000 - 200);
+    EXPECT_DOUBLE_EQ(questions.Height(), 10000 - 650);
+    EXPECT_DOUBLE_EQ(tests.Width(), toolbar().Width() - 200);
+    EXPECT_DOUBLE_EQ(tests.Height(), 10000 - 650 - toolbar().Height());
+
+    // Closing the program unloads the question list, whose unload goes back to the tests view.
+    CloseAll();
+    EXPECT_FALSE(state().FFOpen);
+    EXPECT_FALSE(state().AFOpen);
+    EXPECT_FALSE(state().MFOpen);
+    EXPECT_TRUE(tags().contains(QStringLiteral("<FGF.UnLoad=3>")));
 }
 
 TEST_F(MFTest, TheAboutMenuShowsTheAboutBox) {

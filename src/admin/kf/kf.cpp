@@ -3,6 +3,7 @@
 #include "admin/kf/skinpreview.h"
 #include "admin/mf/mf.h"
 #include "admin/sf/sf.h"
+#include "authoring/af/af.h"
 #include "controls/skin/skinfile.h"
 #include "controls/zqlist/zqlist.h"
 #include "core/admintoken.h"
@@ -270,6 +271,12 @@ void KF::startAdminWork() {
     LogLine(QStringLiteral("<KGF.AFSK=true.03c>"), true);
     statistics.setTop(toolbar.Height());
     LogLine(QStringLiteral("<KGF.AFSK=true.04>"), true);
+    AF& tests = forms::AF();
+    LogLine(QStringLiteral("<KGF.AFSK=true.05>"), true);
+    tests.Init();
+    tests.setLeft(0);
+    tests.setTop(toolbar.Height());
+    LogLine(QStringLiteral("<KGF.AFSK=true.06>"), true);
     Move(0, toolbar.Height(), Width(), main.Height() - toolbar.Height() - 650 - 120);
     LogLine(QStringLiteral("<KGF.AFSK=true.07>"), true);
     toolbar.setWHO(0);

@@ -2,6 +2,8 @@
 
 #include "admin/kf/kf.h"
 #include "admin/sf/sf.h"
+#include "authoring/af/af.h"
+#include "authoring/ff/ff.h"
 #include "core/clsini.h"
 #include "core/forms.h"
 #include "core/log.h"
@@ -75,8 +77,6 @@ MF::MF(platform::ui::MdiForm* main)
         image.setStretch(true);
         image.Move(lefts[i], 0, PictureSize, PictureSize);
     }
-    // The tests view has no window in this version.
-    IMG(2).setVisible(false);
     IM = new Image(this, QStringLiteral("IM"));
     IM->setStretch(true);
     IM->setPicture(aboutPicture());
@@ -141,7 +141,9 @@ void MF::setWHO(std::uint8_t vWHO) {
     who_ = vWHO;
     KF& kf = forms::KF();
     SF& statistics = forms::SF();
-    for (platform::ui::Form* view : {static_cast<platform::ui::Form*>(&kf), static_cast<platform::ui::Form*>(&statistics)}) {
+    AF& tests = forms::AF();
+    for (platform::ui::Form* view : {static_cast<platform::ui::Form*>(&kf), static_cast<platform::ui::Form*>(&statistics),
+                                     static_cast<platform::ui::Form*>(&tests)}) {
         view->setEnabled(false);
         view->Hide();
     }
@@ -171,6 +173,25 @@ void MF::setWHO(std::uint8_t vWHO) {
         statistics.setHeight(main.Height() - 650 - Height());
         main.setCaption(ProductTitle() + state().Lang().Value(QStringLiteral("SGF"), QStringLiteral("S0")));
         LogLine(QStringLiteral("<MGF.Who=K1E>"), true);
+    } else if (vWHO == 2) {
+        LogLine(QStringLiteral("<MGF.Who=K2B>"), true);
+        tests.setEnabled(true);
+        tests.Show();
+        tests.setWidth(main.Width() - 200);
+        tests.setHeight(main.Height() - 650 - Height());
+        main.setCaption(ProductTitle() + state().Lang().Value(QStringLiteral("AGF"), QStringLiteral("S3")));
+        LogLine(QStringLiteral("<MGF.Who=K2E>"), true);
+    } else if (vWHO == 4) {
+        LogLine(QStringLiteral("<MGF.Who=K4B>"), true);
+        Hide();
+        setEnabled(false);
+        FF& questions = forms::FF();
+        questions.setWidth(main.Width() - 200);
+        questions.setHeight(main.Height() - 650);
+        main.setCaption(questions.Caption());
+        questions.Show();
+        main.Show();
+        LogLine(QStringLiteral("<MGF.Who=K4E>"), true);
     }
 }
 
@@ -190,6 +211,9 @@ void MF::Form_KeyDown(int KeyCode, int) {
     case Keys::F1 + 3:
         setWHO(1);
         forms::SF().Op_Click(KeyCode == Keys::F1 + 2 ? 0 : 1);
+        break;
+    case Keys::F1 + 4:
+        setWHO(2);
         break;
     case Keys::F1 + 5:
         showAbout();

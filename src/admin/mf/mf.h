@@ -20,7 +20,8 @@ class MF : public platform::ui::Form {
 public:
     explicit MF(platform::ui::MdiForm* main);
 
-    // The view on show: 0 settings, 1 statistics; any other hides both.
+    // The view on show: 0 settings, 1 statistics, 2 tests, 4 the questions of a test (the
+    // toolbar hidden); any other hides the settings, statistics and tests.
     std::uint8_t WHO() const { return who_; }
     void setWHO(std::uint8_t vWHO);
 
@@ -32,7 +33,7 @@ public:
     // failure of the copy.
     static bool CopyIfAbsent(const QString& source, const QString& destination);
 
-    // The administration shortcuts: F2 to F4 switch views, F6 the about box, F8 leaves.
+    // The administration shortcuts: F2 to F5 switch views, F6 the about box, F8 leaves.
     void Form_KeyDown(int KeyCode, int Shift);
     // Index 0 to 2 switch views, 3 leaves the program.
     void IMG_Click(int Index);
