@@ -271,6 +271,12 @@ TEST_F(FrmTest, TheWindowsSlotMakesOneEditorAndForgetsItOnUnload) {
 TEST_F(FrmTest, ThePreviewButtonAndCtrlF8HandTheTestFolderToTheToolbar) {
     open(question(2, {QStringLiteral("A")}));
     editor->showStep(2);
+    // The test has no grade messages: each preview is refused and the editor comes back.
+    const auto refusedPreview = [this] {
+        script->answerMessage(MsgBox::Ok);
+        script->onModal(QStringLiteral("frm"), [](platform::ui::Form& window) { window.Hide(); });
+    };
+    refusedPreview();
     int key = platform::ui::Keys::F1 + 7;
     editor->KeyDown(key, platform::ui::ShiftKey::Ctrl);
     EXPECT_EQ(key, 0);
@@ -279,6 +285,7 @@ TEST_F(FrmTest, ThePreviewButtonAndCtrlF8HandTheTestFolderToTheToolbar) {
     EXPECT_EQ(forms::MF().WHO(), 5);
 
     forms::MF().setTestFdN(QString());
+    refusedPreview();
     editor->attachments->ComTEST->Click();
     EXPECT_EQ(forms::MF().TestFdN(), gFold());
 }
