@@ -19,8 +19,6 @@
 #include "platform/ui/mdiform.h"
 #include "platform/ui/menu.h"
 
-#include <QKeySequence>
-
 #include <algorithm>
 
 using platform::files::FileSystem;
@@ -92,13 +90,10 @@ FF::FF(platform::ui::MdiForm* main) : Form(QStringLiteral("FF"), main) {
     cSel->setVisible(false);
     Com2 = new Menu(this, QStringLiteral("Com2"), cSel);
     Com2->setCaption(QStringLiteral("Редактировать"));
-    Com2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     cCOPY = new Menu(this, QStringLiteral("cCOPY"), cSel);
     cCOPY->setCaption(QStringLiteral("Копировать"));
-    cCOPY->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     cDel = new Menu(this, QStringLiteral("cDel"), cSel);
     cDel->setCaption(QStringLiteral("Удалить"));
-    cDel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
 
     cMEN->Click.connect([this] { cMEN_Click(); });
     CEx->Click.connect([this] { CEx_Click(); });
@@ -249,8 +244,13 @@ void FF::Grid_RBClicked(int IndX, int, double X, double Y) {
 
 void FF::Form_KeyDown(int KeyCode, int Shift) {
     if (Shift == Ctrl) {
+        // S pops the menu up; C and D are the shortcuts of its items.
         if (KeyCode == 'S')
             cMEN_Click();
+        else if (KeyCode == 'C')
+            cCOPY_Click();
+        else if (KeyCode == 'D')
+            cDel_Click();
     } else if (KeyCode == Keys::Escape) {
         CEx_Click();
     }
