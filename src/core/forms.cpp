@@ -5,6 +5,7 @@
 #include "admin/sf/sf.h"
 #include "authoring/af/af.h"
 #include "authoring/ff/ff.h"
+#include "authoring/frm/frm.h"
 
 #include "core/mdi.h"
 #include "platform/ui/formslot.h"
@@ -56,6 +57,10 @@ platform::ui::FormSlot<::fAdd>& fAddSlot() {
     static platform::ui::FormSlot<::fAdd> slot;
     return slot;
 }
+platform::ui::FormSlot<::frm>& frmSlot() {
+    static platform::ui::FormSlot<::frm> slot;
+    return slot;
+}
 }  // namespace
 
 ::MDI& MDI() { return mdiSlot()(); }
@@ -79,7 +84,11 @@ platform::ui::FormSlot<::fAdd>& fAddSlot() {
 ::fAdd& fAdd() { return fAddSlot()(); }
 ::fAdd* peekfAdd() { return fAddSlot().peek(); }
 
+::frm& frm() { return frmSlot()(); }
+::frm* peekfrm() { return frmSlot().peek(); }
+
 void discardAll() {
+    frmSlot().discard();
     fAddSlot().discard();
     bfSlot().discard();
     nfSlot().discard();

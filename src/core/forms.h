@@ -10,6 +10,7 @@ class MDI;
 class NF;
 class SF;
 class fAdd;
+class frm;
 
 // One slot per window code: each function gives the window's current instance, making and
 // loading a new one when there is none (a window is loaded on first use).
@@ -51,6 +52,10 @@ namespace forms {
 
 ::fAdd& fAdd();
 ::fAdd* peekfAdd();
+
+// The question editor, a top-level modal window.
+::frm& frm();
+::frm* peekfrm();
 
 // Destroys every window at once, without unloading it (tests start afresh).
 void discardAll();

@@ -195,6 +195,13 @@ void MF::setWHO(std::uint8_t vWHO) {
     }
 }
 
+bool MF::CopyIfAbsent(const QString& source, const QString& destination) {
+    using platform::files::FileSystem;
+    if (FileSystem::exists(destination))
+        return false;
+    return platform::ignoreErrors([&] { FileSystem::copyFile(source, destination, true); });
+}
+
 void MF::Form_KeyDown(int KeyCode, int) {
     switch (KeyCode) {
     case Keys::F1 + 1:

@@ -25,6 +25,14 @@ public:
     std::uint8_t WHO() const { return who_; }
     void setWHO(std::uint8_t vWHO);
 
+    // The folder of the test whose edited question the preview shows.
+    QString TestFdN() const { return testFdN_; }
+    void setTestFdN(const QString& folder) { testFdN_ = folder; }
+
+    // Copies source to destination unless a file of that name exists; false then, and on any
+    // failure of the copy.
+    static bool CopyIfAbsent(const QString& source, const QString& destination);
+
     // The administration shortcuts: F2 to F5 switch views, F6 the about box, F8 leaves.
     void Form_KeyDown(int KeyCode, int Shift);
     // Index 0 to 2 switch views, 3 leaves the program.
@@ -44,4 +52,5 @@ private:
     void showAboutMenu();
 
     std::uint8_t who_ = 0;
+    QString testFdN_;
 };

@@ -1,0 +1,172 @@
+#include "authoring/frm/answerstep.h"
+
+#include "core/bracketedexpressions.h"
+#include "core/langtext.h"
+#include "core/questionfile.h"
+#include "core/scramble.h"
+#include "platform/errors/error.h"
+#include "platform/ui/combobox.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/label.h"
+#include "platform/ui/textbox.h"
+#include "testing/zqcontrol/zqcontrol.h"
+
+using platform::ui::ComboBox;
+using platform::ui::CommandButton;
+using platform::ui::Frame;
+using platform::ui::Label;
+using platform::ui::TextBox;
+
+namespace {
+enum Command { Add, TakeBack, AddAndKeep, Delete, Insert, Prompt };
+constexpr int kTyped = 3;
+}  // namespace
+
+AnswerStep::AnswerStep(Frame* panel)
+    : ComTT([this](int) { return new CommandButton(Frame1, QStringLiteral("ComTT")); },
+            [this](CommandButton& button, int index) { button.Click.connect([this, index] { ComTT_Click(index); }); }) {
+    cbTT = new ComboBox(panel, QStringLiteral("cbTT"), 2);
+    cbTT->Move(120, 120, 2655, 315);
+    Frame1 = new Frame(panel, QStringLiteral("Frame1"));
+    Frame1->Move(120, 480, 8655, 735);
+    tTT = new TextBox(Frame1, QStringLiteral("tTT"));
+    tTT->setMaxLength(100);
+    tTT->setFontName(QStringLiteral("Courier New"));
+    tTT->Move(120, 240, 5535, 375);
+    const char* captions[] = {"+", "R", "+", "-", ">", "C"};
+    for (int i = 0; i < 6; ++i) {
+        CommandButton& button = ComTT.create(i);
+        button.setCaption(QLatin1String(captions[i]));
+        button.Move(5760 + 480 * i, 240, 375, 375);
+    }
+    ComTT(AddAndKeep).setFontUnderline(true);
+    Label10 = new Label(panel, QStringLiteral("Label10"));
+    Label10->Move(120, 1320, 3135, 255);
+    tTN = new TextBox(panel, QStringLiteral("tTN"));
+    tTN->Move(3120, 1320, 5655, 285);
+    LD = new ZQControl(panel, QStringLiteral("LD"));
+    LD->Move(120, 1680, 8655, 4575);
+    LD->setSTAK(false);
+
+    cbTT->Click.connect([this] { cbTT_Click(); });
+    LD->DbClick.connect([this] {
+        takeBack();
+        backToInput();
+    });
+    LD->BlinClick.connect([this] { tTT->setText(LD->Values(-1)); });
+}
+
+void AnswerStep::appendStoredOrder(QList<QObject*>& items) const {
+    items << LD << tTN << Frame1;
+    for (int i = 5; i >= 0; --i)
+        items << &ComTT(i);
+    items << tTT << cbTT << Label10;
+}
+
+void AnswerStep::fillTypes() {
+    cbTT->Clear();
+    for (int type = 1; type <= 3; ++type)
+        cbTT->AddItem(LangText(QStringLiteral("RGF"), QStringLiteral("S."), 7 + type));
+}
+
+QString AnswerStep::plain(const QString& text, bool& intact) {
+    QString shown = text;
+    if (!platform::ignoreErrors([&] { shown = BracketedExpressions::unscramble(text); }))
+        intact = false;
+    return shown;
+}
+
+bool AnswerStep::showStored(int type, const QString& options, const QString& right) {
+    bool intact = true;
+    if (type >= 1 && type <= 3)
+        cbTT->setListIndex(type - 1);
+    LD->setMyType(static_cast<std::uint8_t>(type));
+    if (type == kTyped) {
+        const auto [preset, prompt] = QuestionFile::splitAnswerBox(options);
+        LD->setCutIt(QuestionFile::joinAnswerBox(plain(preset, intact), plain(prompt, intact)));
+        tTN->setText(plain(right, intact));
+    } else {
+        QStringList shown;
+        for (const QString& option : QuestionFile::splitOptions(options))
+            shown += plain(option, intact);
+        LD->setCutIt(QuestionFile::joinOptions(shown));
+    }
+    showTypeControls(type == kTyped);
+    if (type != kTyped)
+        LD->GAnswer(right, true);
+    return intact;
+}
+
+void AnswerStep::showTypeControls(bool typed) {
+    ComTT(Prompt).setVisible(typed);
+    Label10->setVisible(typed);
+    tTN->setVisible(typed);
+}
+
+QStringList AnswerStep::optionTexts() const { return QuestionFile::splitOptions(LD->CutIt()); }
+
+std::pair<QString, QString> AnswerStep::answerBox() const { return QuestionFile::splitAnswerBox(LD->CutIt()); }
+
+// Without the ">" that marks a prompt, a typed answer's two texts read as two options.
+void AnswerStep::cbTT_Click() {
+    const QString options = LD->CutIt().remove(u'>');
+    const int type = cbTT->ListIndex() + 1;
+    showTypeControls(type == kTyped);
+    LD->setMyType(static_cast<std::uint8_t>(type));
+    LD->setCutIt(options);
+}
+
+void AnswerStep::ComTT_Click(int index) {
+    const bool typed = LD->MyType() == kTyped;
+    switch (index) {
+    case Add:
+        if (!tTT->Text().isEmpty())
+            addToLD(-1);
+        tTT->setText(QString());
+        backToInput();
+        break;
+    case TakeBack:
+        takeBack();
+        backToInput();
+        break;
+    case AddAndKeep:
+        if (!tTT->Text().isEmpty())
+            addToLD(-1);
+        break;
+    case Delete:
+        LD->Removed(LD->Listed());
+        break;
+    case Insert:
+        if (!typed)
+            addToLD(LD->Listed());
+        tTT->setText(QString());
+        backToInput();
+        break;
+    case Prompt:
+        if (typed) {
+            addToLD(0);
+            tTT->setText(QString());
+            backToInput();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// With no option chosen in a list there is nothing to take back, and the input keeps its text.
+void AnswerStep::takeBack() {
+    const int chosen = LD->Listed();
+    if (LD->MyType() != kTyped && chosen < 0)
+        return;
+    tTT->setText(LD->Values(chosen));
+    LD->Removed(chosen);
+}
+
+void AnswerStep::addToLD(int position) { LD->Add(ScrambleText(tTT->Text(), true), position); }
+
+void AnswerStep::backToInput() {
+    tTT->setSelStart(0);
+    tTT->setSelLength(0);
+    platform::ignoreErrors([this] { tTT->SetFocus(); });
+}

@@ -1,0 +1,181 @@
+#include "authoring/steps/attachmentsstep.h"
+
+#include "controls/zqgrid/zqgrid.h"
+#include "core/clsini.h"
+#include "core/langtext.h"
+#include "core/product.h"
+#include "core/scramble.h"
+#include "core/state.h"
+#include "platform/errors/error.h"
+#include "platform/files/filesystem.h"
+#include "platform/files/paths.h"
+#include "platform/files/programfolder.h"
+#include "platform/ui/commandbutton.h"
+#include "platform/ui/form.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/interaction.h"
+#include "platform/ui/label.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/textbox.h"
+#include "platform/ui/twips.h"
+
+#include <algorithm>
+
+using platform::ignoreErrors;
+using platform::files::FileSystem;
+using platform::files::Paths;
+using platform::files::ProgramFolder;
+using platform::ui::CommandButton;
+using platform::ui::Frame;
+using platform::ui::Label;
+using platform::ui::Menu;
+using platform::ui::TextBox;
+namespace MsgBox = platform::ui::MsgBox;
+
+namespace {
+
+constexpr int MaxRows = 20;
+constexpr int Types = 4;
+const QString AllFiles = QStringLiteral("Все файлы (*.*)|*.*");
+
+QString text(long n) { return LangText(QStringLiteral("RGF"), QStringLiteral("S."), n); }
+
+QString settingsFile() { return ProgramFolder::path() + QStringLiteral("\\Zero\\SYS.ini"); }
+
+}  // namespace
+
+AttachmentsStep::AttachmentsStep(platform::ui::Form& window, Frame* panel)
+    : CommDob([this](int) { return new CommandButton(VFrame41, QStringLiteral("CommDob")); },
+              [this](CommandButton& button, int index) { button.Click.connect([this, index] { CommDob_Click(index); }); }),
+      cPR([this](int) { return new Menu(&window_, QStringLiteral("cPR"), cPril); },
+          [this](Menu& item, int index) { item.Click.connect([this, index] { cPR_Click(index); }); }),
+      window_(window) {
+    VFrame41 = new Frame(panel, QStringLiteral("VFrame41"));
+    VFrame41->Move(120, 0, 8655, 4815);
+    CommDob.create(0).Move(120, 360, 2055, 375);
+    CommDob.create(1).Move(2280, 360, 2055, 375);
+    Label8 = new Label(VFrame41, QStringLiteral("Label8"));
+    Label8->Move(4440, 240, 2295, 255);
+    tPril1 = new TextBox(VFrame41, QStringLiteral("tPril1"));
+    tPril1->setMaxLength(500);
+    tPril1->Move(4440, 480, 3975, 285);
+    tPril1->Change.connect([this] { tPril1_Change(); });
+    Grid3 = new ZQGrid(VFrame41, QStringLiteral("Grid3"));
+    Grid3->Move(120, 840, 8415, 3855);
+    Label9 = new Label(panel, QStringLiteral("Label9"));
+    Label9->Move(120, 5040, 2055, 495);
+    tTitle = new TextBox(panel, QStringLiteral("tTitle"));
+    tTitle->setMaxLength(200);
+    tTitle->Move(2640, 5040, 6255, 285);
+    ComTEST = new CommandButton(panel, QStringLiteral("ComTEST"));
+    ComTEST->Move(5160, 5640, 3615, 615);
+    cPril = new Menu(&window, QStringLiteral("cPril"));
+    cPril->setVisible(false);
+    const char* captions[] = {"Текст", "Изображение", "Аудио", "Видео"};
+    for (int i = 0; i < Types; ++i)
+        cPR.create(i).setCaption(QString::fromUtf8(captions[i]));
+    shapeGrid(1);
+}
+
+void AttachmentsStep::appendStoredOrder(QList<QObject*>& items) const {
+    items << tTitle << ComTEST << VFrame41 << Grid3 << tPril1 << &CommDob(1) << &CommDob(0) << Label8 << Label9;
+}
+
+void AttachmentsStep::appendMenuOrder(QList<QObject*>& items) const {
+    items << cPril;
+    for (int i = 0; i < Types; ++i)
+        items << &cPR(i);
+}
+
+void AttachmentsStep::readFilters() {
+    ClsINI ini;
+    ignoreErrors([&] { ini.setFileName(settingsFile()); });
+    for (int i = 0; i < Types; ++i)
+        cPR(i).setTag(ini.Value(QStringLiteral("ADDED"), QString::number(i)));
+}
+
+void AttachmentsStep::CommDob_Click(int Index) {
+    if (Index == 0) {
+        const QPoint corner = CommDob(0).widget()->mapTo(window_.widget(), QPoint(0, CommDob(0).widget()->height()));
+        window_.PopupMenu(*cPril, platform::ui::toTwips(corner.x()), platform::ui::toTwips(corner.y()));
+        return;
+    }
+    if (Grid3->SelLine() < 0)
+        return;
+    if (Grid3->ToY() == 0)
+        Grid3->Clear();
+    else
+        Grid3->DelLine(Grid3->SelLine());
+}
+
+void AttachmentsStep::cPR_Click(int Index) {
+    QString filter = cPR(Index).Tag();
+    if (filter.isEmpty() || filter == ClsINI::missing()) {
+        platform::ui::Interaction::current().messageBox(
+            QStringLiteral("В файле %1 нет ключа [ADDED] %2: в окне выбора показаны все файлы.")
+                .arg(Paths::resolve(settingsFile()))
+                .arg(Index),
+            MsgBox::Exclamation, ProductTitle());
+        filter = AllFiles;
+    }
+    const QString path = platform::ui::Interaction::current().openFile({filter, 1, QString(), QString()});
+    if (path.isEmpty() || !FileSystem::isFile(path))
+        return;
+    if (!Grid3->Value(0, 0).isEmpty())
+        Grid3->AddLine();
+    Grid3->setSelLine(Grid3->ToY());
+    Grid3->setValue(0, Grid3->ToY(), path);
+    Grid3->setValue(1, Grid3->ToY(), cPR(Index).Caption());
+}
+
+void AttachmentsStep::tPril1_Change() {
+    if (Grid3->SelLine() >= 0)
+        ignoreErrors([&] { Grid3->setValue(2, Grid3->SelLine(), tPril1->Text()); });
+}
+
+void AttachmentsStep::shapeGrid(int rows) {
+    ignoreErrors([&] { Grid3->setToX(2); });
+    ignoreErrors([&] { Grid3->setToY(rows - 1); });
+    ignoreErrors([&] { Grid3->Clear(); });
+    ignoreErrors([&] { Grid3->UnSelect(); });
+    const int widths[] = {4000, 1000, 2000};
+    for (int i = 0; i < 3; ++i) {
+        ignoreErrors([&] { Grid3->setCapS(i, text(17 + i)); });
+        ignoreErrors([&] { Grid3->setColWidth(i, widths[i]); });
+    }
+}
+
+void AttachmentsStep::fillAttachments() {
+    QStringList records = state().QAttach.split(u'>');
+    records.removeLast();
+    shapeGrid(std::clamp(static_cast<int>(records.size()), 1, MaxRows));
+    for (int i = 0; i < std::min(static_cast<int>(records.size()), MaxRows); ++i) {
+        const QString& record = records[i];
+        const qsizetype mark = record.indexOf(u'$');
+        if (mark < 0)
+            continue;
+        ignoreErrors([&] { Grid3->setValue(0, i, UnscrambleText(record.left(mark), true)); });
+        bool digit = false;
+        const int type = record.mid(mark + 1, 1).toInt(&digit);
+        if (digit)
+            ignoreErrors([&] { Grid3->setValue(1, i, cPR(type).Caption()); });
+        ignoreErrors([&] { Grid3->setValue(2, i, UnscrambleText(record.mid(mark + 2), true)); });
+    }
+}
+
+int AttachmentsStep::typeOf(const QString& caption) const {
+    for (int i = 0; i < Types; ++i)
+        if (cPR(i).Caption() == caption)
+            return i;
+    return 0;
+}
+
+QString AttachmentsStep::AttachList() const {
+    if (Grid3->Value(0, 0).isEmpty())
+        return QString();
+    QString list;
+    for (int row = 0; row <= Grid3->ToY(); ++row)
+        list += ScrambleText(Grid3->Value(0, row), true) + u'$' + QString::number(typeOf(Grid3->Value(1, row))) +
+                ScrambleText(Grid3->Value(2, row), true) + u'>';
+    return list;
+}
