@@ -3,13 +3,17 @@
 #include "admin/mf/mf.h"
 #include "authoring/af/af.h"
 #include "authoring/ff/ff.h"
+#include "authoring/frm/frm.h"
+#include "authoring/steps/gradingstep.h"
 #include "controls/zqgrid/zqgrid.h"
 #include "core/product.h"
+#include "core/questionfile.h"
 #include "core/scramble.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/label.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/scrollbar.h"
 
 #include <QDir>
 
@@ -246,6 +250,94 @@ TEST_F(FFTest, EscapeGoesBackToTheTestList) {
     EXPECT_EQ(forms::MDI().BackColor(), platform::ui::Colors::ButtonFace);
     const QStringList logged = tags();
     EXPECT_LT(logged.lastIndexOf(QStringLiteral("<FGF.UnLoad=0>")), logged.lastIndexOf(QStringLiteral("<FGF.UnLoad=3>")));
+}
+
+TEST_F(FFTest, NewWritesAQuestionOfTwoOptionsUnderTheNextFreeNumber) {
+    question(QStringLiteral("0NQ.txt"), QStringLiteral("Первый"));
+    question(QStringLiteral("1NQ.txt"), QStringLiteral("Второй"));
+    FF& list = openList();
+    EXPECT_TRUE(state().frmOpen);
+    EXPECT_FALSE(forms::frm().window()->isVisible());
+    QTest::mouseClick(list.cNew->widget(), Qt::LeftButton);
+    EXPECT_EQ(filesOnDisk(), QStringList({"0NQ.txt", "1NQ.txt", "2NQ.txt"}));
+    const QuestionParts made = QuestionFile::parts(QuestionFile::readFields(path(QStringLiteral("2NQ.txt"))));
+    EXPECT_EQ(made.type, 1);
+    EXPECT_EQ(made.title, fgf("15"));
+    EXPECT_EQ(made.options, QStringList({fgf("16") + u'1', fgf("16") + u'2'}));
+    EXPECT_EQ(made.right, QStringLiteral("0"));
+    EXPECT_EQ(made.score, (ScoreBlock{u'0', {0, 0}}));
+    EXPECT_EQ(column(0), QStringList({"Первый", "Второй", fgf("15")}));
+
+    // The number stays raised while the list is open: 2 is tried first, then 3.
+    key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(filesOnDisk(), QStringList({"0NQ.txt", "1NQ.txt", "2NQ.txt", "3NQ.txt"}));
+    EXPECT_EQ(script->texts(QStringLiteral("modal")).size(), 0);
+
+    list.CEx_Click();
+    EXPECT_FALSE(state().frmOpen);
+}
+
+TEST_F(FFTest, EditOpensTheEditorOnTheHighlightedRowsQuestion) {
+    question(QStringLiteral("1.txt"), QStringLiteral("В"));
+    question(QStringLiteral("2.txt"), QStringLiteral("А"), QStringLiteral("2"));
+    question(QStringLiteral("3.txt"), QStringLiteral("Б"));
+    FF& list = openList();
+    QStringList opened;
+    const auto expectQuestion = [this, &opened] {
+        script->onModal(QStringLiteral("frm"), [&opened](platform::ui::Form& window) {
+            auto& editor = static_cast<::frm&>(window);
+            EXPECT_FALSE(editor.MessageMode());
+            EXPECT_EQ(editor.gFold(), path(QString()));
+            opened << state().QFile.mid(state().QFile.lastIndexOf(u'\\') + 1) + u' ' + state().QTitle;
+            editor.Hide();
+        });
+    };
+    list.Com2_Click();
+    QTest::mouseClick(list.Grid->Cap(0).widget(), Qt::LeftButton);
+    ASSERT_EQ(column(0), QStringList({"А", "Б", "В"}));
+    clickCell(1, 0);
+    expectQuestion();
+    list.Com2_Click();
+    clickCell(0, 2);
+    expectQuestion();
+    key(Qt::Key_R, Qt::ControlModifier);
+    expectQuestion();
+    clickCell(2, 1);
+    QTest::mouseDClick(list.Grid->COL(2).CL(1).widget(), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(opened, QStringList({"2.txt А", "1.txt В", "3.txt Б"}));
+
+    // A file that cannot be read is named, and the editor stays closed: it would save the
+    // question read before into that file.
+    folder.write(QStringLiteral("Data/Algebra/3.txt"), QStringLiteral("@wxyz\r\n"));
+    script->answerMessage(MsgBox::Ok);
+    list.Com2_Click();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().first().contains(path(QStringLiteral("3.txt"))));
+    EXPECT_EQ(opened.size(), 3);
+}
+
+TEST_F(FFTest, AllParametersOpenTheEditorOnTheTestsGradesAndRunLength) {
+    for (const char* name : {"1.txt", "2.txt", "3.txt"})
+        question(QLatin1String(name), QLatin1String(name));
+    // A test made from the blank test: its run length, no grade messages yet.
+    folder.write(QStringLiteral("Data/Algebra/Alls.cfg"), folder.read(QStringLiteral("Zero/Free/Alls.cfg")));
+    FF& list = openList();
+    int runLengthMax = 0;
+    script->answerMessage(MsgBox::Ok);
+    script->onModal(QStringLiteral("frm"), [&runLengthMax](platform::ui::Form& window) {
+        auto& editor = static_cast<::frm&>(window);
+        EXPECT_TRUE(editor.MessageMode());
+        EXPECT_EQ(editor.gFold(), path(QString()));
+        runLengthMax = editor.grading->VSAll->Max();
+        editor.cSavEx_Click();
+    });
+    key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(runLengthMax, 3);
+    EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("Data/Algebra/msg.cfg"))));
+    EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("Data/Algebra/Alls.cfg"))));
+    script->onModal(QStringLiteral("frm"), [](platform::ui::Form& window) { window.Hide(); });
+    QTest::mouseClick(list.cRIG->widget(), Qt::LeftButton);
+    EXPECT_EQ(script->texts(QStringLiteral("modal")).size(), 2);
 }
 
 }  // namespace
