@@ -195,6 +195,26 @@ TEST_F(FrmTest, AListQuestionMarksItsRightOptions) {
     EXPECT_FALSE(editor->grading->ComClearGrid(1).Visible());
 }
 
+TEST_F(FrmTest, UnreadablePartsOfAQuestionAreNamedAndTheRestIsShown) {
+    QuestionParts parts = question(2, {QStringLiteral("A")});
+    parts.title = QStringLiteral("Повреждён");
+    QuestionFile::write(questionPath(), parts);
+    const struct {
+        QString QuestionFields::*field;
+        const char* value;
+    } cases[] = {{&QuestionFields::QType, "x"}, {&QuestionFields::QOptions, "abcd!efgh"}};
+    for (const auto& c : cases) {
+        QuestionFile::read(questionPath());
+        QuestionFields fields = QuestionFile::current();
+        fields.*c.field = QLatin1String(c.value);
+        QuestionFile::setCurrent(fields);
+        script->answerMessage(MsgBox::Ok);
+        editor->InitMe(false, 0);
+        EXPECT_TRUE(script->texts(QStringLiteral("message")).last().contains(QStringLiteral("q1.txt"))) << c.value;
+        EXPECT_EQ(editor->attachments->tTitle->Text(), QStringLiteral("Повреждён")) << c.value;
+    }
+}
+
 TEST_F(FrmTest, AHandEditedBodyIsShownAsStoredAndNamed) {
     QuestionFile::write(questionPath(), question(2, {QStringLiteral("A")}));
     QuestionFile::read(questionPath());

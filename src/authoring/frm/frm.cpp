@@ -1,10 +1,10 @@
 #include "authoring/frm/frm.h"
 
+#include "admin/mf/mf.h"
+#include "authoring/ff/ff.h"
 #include "authoring/frm/answerstep.h"
 #include "authoring/frm/captionwalk.h"
 #include "authoring/frm/questiontextstep.h"
-#include "admin/mf/mf.h"
-#include "authoring/ff/ff.h"
 #include "authoring/steps/attachmentsstep.h"
 #include "authoring/steps/gradingstep.h"
 #include "authoring/steps/variablesstep.h"
@@ -26,6 +26,8 @@
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/textbox.h"
 #include "testing/zqcontrol/zqcontrol.h"
+
+#include <functional>
 
 using platform::ignoreErrors;
 using platform::text::Conversions;
@@ -224,12 +226,25 @@ void frm::InitMe(bool OnlyMessage, int Filez) {
     showStep(0);
 }
 
-// The question of the shared fields into every step.
+// The question of the shared fields into every step. A part that cannot be read (a file
+// damaged or edited by hand) is named in one message; the rest is shown.
 void frm::showQuestion() {
     const State& s = state();
-    const int type = Conversions::toInteger(s.QType);
+    QStringList faults;
+    const auto attempt = [&faults](const std::function<void()>& statement) {
+        try {
+            statement();
+        } catch (const platform::Error& error) {
+            faults << error.message();
+        }
+    };
+    int type = 0;
+    attempt([&] { type = Conversions::toInteger(s.QType); });
     bool intact = questionText->showStoredText(s.QText);
-    intact = answer->showStored(type, s.QOptions, s.QRight) && intact;
+    attempt([&] { intact = answer->showStored(type, s.QOptions, s.QRight) && intact; });
+    if (!intact)
+        faults << QStringLiteral("выражение в квадратных скобках записано не в том виде, в каком его сохраняет "
+                                 "редактор; оно показано как записано");
     grading->showScoreMode(static_cast<int>(Conversions::leadingNumber(s.QScore.left(1))));
     variables->reset();
     CreateType(All);
@@ -238,16 +253,15 @@ void frm::showQuestion() {
     answer->LD->setSTAK(false);
     grading->showTypeButtons(type == kTyped);
     answer->showTypeControls(type == kTyped);
-    if (!intact)
-        reportDamagedBodies();
+    if (!faults.isEmpty())
+        reportUnreadableParts(faults);
 }
 
-void frm::reportDamagedBodies() {
-    Interaction::current().messageBox(
-        QStringLiteral("В файле вопроса %1 выражение в квадратных скобках записано не в том виде, в каком его "
-                       "сохраняет редактор. Оно показано как записано в файле.")
-            .arg(platform::files::Paths::resolve(state().QFile)),
-        MsgBox::OkOnly | MsgBox::Exclamation, Caption());
+void frm::reportUnreadableParts(const QStringList& faults) {
+    Interaction::current().messageBox(QStringLiteral("Файл вопроса %1 прочитан не полностью:\r\n%2")
+                                          .arg(platform::files::Paths::resolve(state().QFile),
+                                               faults.join(QStringLiteral("\r\n"))),
+                                      MsgBox::OkOnly | MsgBox::Exclamation, Caption());
 }
 
 void frm::CreateType(int RRR) {

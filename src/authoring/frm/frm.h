@@ -73,8 +73,7 @@ private:
     bool save(bool Testt);
     bool saveQuestion(bool Testt);
     void showQuestion();
-    // A question whose bracketed bodies could not be shown plain.
-    void reportDamagedBodies();
+    void reportUnreadableParts(const QStringList& faults);
     QString listCaption() const;
 
     QString gFold_;
