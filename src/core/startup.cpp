@@ -5,6 +5,7 @@
 #include "admin/sf/sf.h"
 #include "authoring/af/af.h"
 #include "authoring/ff/ff.h"
+#include "authoring/frm/frm.h"
 #include "core/admintoken.h"
 #include "core/clsini.h"
 #include "core/commandline.h"
@@ -135,6 +136,7 @@ void CloseAll() {
         {&State::BFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekBF()); }},
         {&State::fAddOpen, [] { return static_cast<platform::ui::Form*>(forms::peekfAdd()); }},
         {&State::FFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekFF()); }},
+        {&State::frmOpen, [] { return static_cast<platform::ui::Form*>(forms::peekfrm()); }},
         {&State::KFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekKF()); }},
         {&State::NFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekNF()); }},
         {&State::SFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekSF()); }},

@@ -1,6 +1,7 @@
 #include "authoring/ff/ff.h"
 
 #include "admin/mf/mf.h"
+#include "authoring/frm/frm.h"
 #include "controls/zqgrid/zqgrid.h"
 #include "core/forms.h"
 #include "core/langtext.h"
@@ -18,8 +19,6 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/mdiform.h"
 #include "platform/ui/menu.h"
-
-#include <QKeySequence>
 
 #include <algorithm>
 
@@ -92,18 +91,19 @@ FF::FF(platform::ui::MdiForm* main) : Form(QStringLiteral("FF"), main) {
     cSel->setVisible(false);
     Com2 = new Menu(this, QStringLiteral("Com2"), cSel);
     Com2->setCaption(QStringLiteral("Редактировать"));
-    Com2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     cCOPY = new Menu(this, QStringLiteral("cCOPY"), cSel);
     cCOPY->setCaption(QStringLiteral("Копировать"));
-    cCOPY->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     cDel = new Menu(this, QStringLiteral("cDel"), cSel);
     cDel->setCaption(QStringLiteral("Удалить"));
-    cDel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
 
+    cNew->Click.connect([this] { cNew_Click(); });
     cMEN->Click.connect([this] { cMEN_Click(); });
+    cRIG->Click.connect([this] { cRIG_Click(); });
+    Com2->Click.connect([this] { Com2_Click(); });
     CEx->Click.connect([this] { CEx_Click(); });
     cCOPY->Click.connect([this] { cCOPY_Click(); });
     cDel->Click.connect([this] { cDel_Click(); });
+    Grid->DbClicked.connect([this](int x, int y) { Grid_DbClicked(x, y); });
     Grid->RBClicked.connect([this](int x, int y, int mx, int my) { Grid_RBClicked(x, y, mx, my); });
     KeyDown.connect([this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); });
     Load.connect([this] { Form_Load(); });
@@ -115,6 +115,7 @@ QString FF::text(int n) { return LangText(QStringLiteral("FGF"), n < 10 ? QStrin
 
 void FF::Form_Load() {
     log(QStringLiteral("<FGF.Load=B>"));
+    forms::frm();
     Grid->setVisible(true);
     log(QStringLiteral("<FGF.Load=E>"));
 }
@@ -215,6 +216,49 @@ void FF::ReBresh() {
     warn(QStringLiteral("Вопрос не удалось прочитать заново:"), faults);
 }
 
+void FF::cNew_Click() {
+    State& s = state();
+    s.QType = QStringLiteral("1");
+    s.QVars = QStringLiteral("000$");
+    s.QTitle = text(15);
+    s.QRight = QStringLiteral("0");
+    s.QOptions = ScrambleText(text(16) + u'1', true) + u'!' + ScrambleText(text(16) + u'2', true);
+    s.QScore = QStringLiteral("0499499");
+    while (FileSystem::exists(folder_ + QString::number(newNumber_) + QStringLiteral("NQ.txt")))
+        ++newNumber_;
+    s.QFile = folder_ + QString::number(newNumber_) + QStringLiteral("NQ.txt");
+    ::frm& editor = forms::frm();
+    editor.setgFold(folder_);
+    editor.InitMe(false, 0);
+    editor.cSaved(false);
+    Dia();
+}
+
+void FF::Com2_Click() {
+    const QString path = selectedFile();
+    if (path.isEmpty())
+        return;
+    // The editor saves to the file the shared fields name: it opens only on the file read.
+    QStringList faults;
+    if (!readQuestion(path, faults)) {
+        warn(QStringLiteral("Вопрос не открыт:"), faults);
+        return;
+    }
+    ::frm& editor = forms::frm();
+    editor.setgFold(folder_);
+    editor.InitMe(false, 0);
+    editor.Show(1);
+}
+
+void FF::Grid_DbClicked(int, int) { Com2_Click(); }
+
+void FF::cRIG_Click() {
+    ::frm& editor = forms::frm();
+    editor.setgFold(folder_);
+    editor.InitMe(true, Grid->ToY());
+    editor.Show(1);
+}
+
 void FF::cCOPY_Click() {
     const QString path = selectedFile();
     if (path.isEmpty())
@@ -249,8 +293,19 @@ void FF::Grid_RBClicked(int IndX, int, double X, double Y) {
 
 void FF::Form_KeyDown(int KeyCode, int Shift) {
     if (Shift == Ctrl) {
-        if (KeyCode == 'S')
+        // S pops the menu up; R, C and D are the shortcuts of its items.
+        if (KeyCode == 'N')
+            cNew_Click();
+        else if (KeyCode == 'S')
             cMEN_Click();
+        else if (KeyCode == 'A')
+            cRIG_Click();
+        else if (KeyCode == 'R')
+            Com2_Click();
+        else if (KeyCode == 'C')
+            cCOPY_Click();
+        else if (KeyCode == 'D')
+            cDel_Click();
     } else if (KeyCode == Keys::Escape) {
         CEx_Click();
     }
@@ -276,6 +331,8 @@ void FF::Form_Resize() {
 
 void FF::Form_Unload() {
     log(QStringLiteral("<FGF.UnLoad=0>"));
+    if (::frm* editor = forms::peekfrm())
+        editor->unload();
     log(QStringLiteral("<FGF.UnLoad.1>"));
     log(QStringLiteral("<FGF.UnLoad=2>"));
     forms::MF().setWHO(2);

@@ -20,6 +20,7 @@ public:
 
     // Opens the test in kFold (without a trailing "\"): caption, list and captions.
     void InitMe(const QString& kFold);
+    void Grid_DbClicked(int IndX, int IndY);
     // Reads the selected row's file again into that row.
     void ReBresh();
     // Rebuilds the list from the test folder; no row stays selected.
@@ -29,7 +30,14 @@ public:
     // The test folder with a trailing "\".
     QString Folder() const { return folder_; }
 
+    // A new question of two options from the question read last, written by the editor
+    // without showing it.
+    void cNew_Click();
+    // The editor on the test's grade messages and run length.
+    void cRIG_Click();
     void CEx_Click();
+    // The editor on the selected row's question.
+    void Com2_Click();
     void cCOPY_Click();
     void cDel_Click();
     void Form_KeyDown(int KeyCode, int Shift);
