@@ -94,6 +94,15 @@ TEST_F(AttachmentsStepTest, AddedFilesFillTheGrid) {
     add(QStringLiteral("Аудио"), folder.file(QStringLiteral("Data/Demo/missing.wav")));
     EXPECT_EQ(rows(), before);
     EXPECT_EQ(script->prompts().size(), 8);
+    // A path the question file cannot hold is refused with its name.
+    const QString foreign = folder.file(QStringLiteral("Data/Demo/café.png"));
+    folder.write(QStringLiteral("Data/Demo/café.png"), QStringLiteral("png"));
+    script->answerPopup(QStringLiteral("Изображение"));
+    script->answerOpenFile(foreign);
+    script->answerMessage(MsgBox::Ok);
+    step->CommDob(0).press();
+    EXPECT_EQ(rows(), before);
+    EXPECT_TRUE(script->texts(QStringLiteral("message")).value(0).contains(foreign));
 }
 
 TEST_F(AttachmentsStepTest, TheDialogGetsTheTypesFilter) {

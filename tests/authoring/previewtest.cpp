@@ -1,6 +1,8 @@
 #include "admin/kf/kf.h"
 #include "admin/mf/mf.h"
 #include "authoring/ff/ff.h"
+#include "authoring/steps/attachmentsstep.h"
+#include "authoring/steps/variablesstep.h"
 #include "core/clsini.h"
 #include "core/engine/zqnt.h"
 #include "core/forms.h"
@@ -83,10 +85,7 @@ protected:
         });
     }
 
-    void preview() {
-        forms::MF().setTestFdN(gFold());
-        forms::MF().setWHO(5);
-    }
+    void preview() { editor->attachments->ComTEST->press(); }
 
     bool editorShownAgain = false;
 };
@@ -138,6 +137,21 @@ TEST_F(PreviewTest, AMissingParameterFileIsReportedAndLeadsBackToTheEditor) {
         EXPECT_FALSE(state().hasTestEngine());
         EXPECT_EQ(forms::peekGF(), nullptr);
     }
+}
+
+TEST_F(PreviewTest, AnErrorOfTheEngineIsReportedAndTheEditorKeepsItsQuestion) {
+    QuestionParts parts = question(3, {QString(), QStringLiteral("Ответ?")});
+    parts.right = QStringLiteral("1");
+    parts.variables = VarBlock{1, {Variable{1, QStringLiteral("((")}}};
+    open(parts);
+    script->answerMessage(MsgBox::Ok);
+    expectEditorBack();
+    preview();
+    EXPECT_EQ(script->texts(QStringLiteral("message")), QStringList{state().Lang().Value(QStringLiteral("MGF"), QStringLiteral("S0"))});
+    EXPECT_TRUE(editorShownAgain);
+    EXPECT_EQ(state().RunMode, State::AdminAtWork);
+    EXPECT_FALSE(state().hasTestEngine());
+    EXPECT_EQ(editor->variables->VarBlock(), QStringLiteral("001$1#(($"));
 }
 
 }  // namespace

@@ -140,11 +140,11 @@ void MF::Form_Load() {
 
 void MF::setWHO(std::uint8_t vWHO) {
     LogLine(QStringLiteral("<MGF.Who:%1>").arg(vWHO), true);
-    if (vWHO == 5 || vWHO == 6)
-        if (frm* editor = forms::peekfrm()) {
-            editor->setEnabled(false);
-            editor->Hide();
-        }
+    frm* editor = forms::peekfrm();
+    if ((vWHO == 5 || vWHO == 6) && editor) {
+        editor->setEnabled(false);
+        editor->Hide();
+    }
     who_ = vWHO;
     KF& kf = forms::KF();
     SF& statistics = forms::SF();

@@ -21,7 +21,8 @@ public:
     explicit MF(platform::ui::MdiForm* main);
 
     // The view on show: 0 settings, 1 statistics, 2 tests, 4 the questions of a test (the
-    // toolbar hidden); any other hides the settings, statistics and tests.
+    // toolbar hidden), 5 the preview of the edited question, 6 its end (back to the editor);
+    // any other hides the settings, statistics and tests.
     std::uint8_t WHO() const { return who_; }
     void setWHO(std::uint8_t vWHO);
 

@@ -10,6 +10,7 @@
 #include "platform/files/filesystem.h"
 #include "platform/files/paths.h"
 #include "platform/files/programfolder.h"
+#include "platform/text/codepage.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frame.h"
@@ -25,6 +26,7 @@ using platform::ignoreErrors;
 using platform::files::FileSystem;
 using platform::files::Paths;
 using platform::files::ProgramFolder;
+using platform::text::CodePage;
 using platform::ui::CommandButton;
 using platform::ui::Frame;
 using platform::ui::Label;
@@ -121,6 +123,15 @@ void AttachmentsStep::cPR_Click(int Index) {
     const QString path = platform::ui::Interaction::current().openFile({filter, 1, QString(), QString()});
     if (path.isEmpty() || !FileSystem::isFile(path))
         return;
+    // The question file holds its text in the code page: a path it cannot hold would be lost.
+    if (CodePage::decode(CodePage::encode(path)) != path) {
+        platform::ui::Interaction::current().messageBox(
+            QStringLiteral("Путь %1 содержит знаки, которые файл вопроса не может сохранить; файл не добавлен. "
+                           "Переименуйте файл или папку.")
+                .arg(path),
+            MsgBox::Exclamation, ProductTitle());
+        return;
+    }
     if (!Grid3->Value(0, 0).isEmpty())
         Grid3->AddLine();
     Grid3->setSelLine(Grid3->ToY());
