@@ -4,9 +4,11 @@
 #include "authoring/frm/captionwalk.h"
 #include "authoring/frm/questiontextstep.h"
 #include "authoring/steps/attachmentsstep.h"
+#include "controls/zqgrid/zqgrid.h"
 #include "authoring/steps/gradingstep.h"
 #include "authoring/steps/variablesstep.h"
 #include "admin/mf/mf.h"
+#include "authoring/ff/ff.h"
 #include "core/clsini.h"
 #include "core/forms.h"
 #include "core/mdi.h"
@@ -269,6 +271,12 @@ TEST_F(FrmTest, TheWindowsSlotMakesOneEditorAndForgetsItOnUnload) {
 TEST_F(FrmTest, ThePreviewButtonAndCtrlF8HandTheTestFolderToTheToolbar) {
     open(question(2, {QStringLiteral("A")}));
     editor->showStep(2);
+    // The test has no grade messages: each preview is refused and the editor comes back.
+    const auto refusedPreview = [this] {
+        script->answerMessage(MsgBox::Ok);
+        script->onModal(QStringLiteral("frm"), [](platform::ui::Form& window) { window.Hide(); });
+    };
+    refusedPreview();
     int key = platform::ui::Keys::F1 + 7;
     editor->KeyDown(key, platform::ui::ShiftKey::Ctrl);
     EXPECT_EQ(key, 0);
@@ -277,6 +285,7 @@ TEST_F(FrmTest, ThePreviewButtonAndCtrlF8HandTheTestFolderToTheToolbar) {
     EXPECT_EQ(forms::MF().WHO(), 5);
 
     forms::MF().setTestFdN(QString());
+    refusedPreview();
     editor->attachments->ComTEST->Click();
     EXPECT_EQ(forms::MF().TestFdN(), gFold());
 }
@@ -290,6 +299,34 @@ TEST_F(FrmTest, CtrlF8IsRefusedInTheAllParametersMode) {
     int key = platform::ui::Keys::F1 + 7;
     editor->KeyDown(key, platform::ui::ShiftKey::Ctrl);
     EXPECT_EQ(forms::peekMF(), nullptr);
+}
+
+TEST_F(FrmTest, LeavingRefreshesTheQuestionListsRow) {
+    QuestionParts parts = question(2, {QStringLiteral("A")});
+    parts.title = QStringLiteral("Из файла");
+    QuestionFile::write(questionPath(), parts);
+    ::FF& list = forms::FF();
+    list.InitMe(gFold().chopped(1));
+    int row = -1;
+    for (int r = 0; r <= list.Grid->ToY(); ++r)
+        if (list.Grid->Value(2, r).endsWith(QStringLiteral("q1.txt")))
+            row = r;
+    ASSERT_GE(row, 0);
+    list.Grid->setSelLine(row);
+    QuestionFile::read(list.Grid->Value(2, row));
+    editor->InitMe(false, 0);
+    EXPECT_EQ(editor->Caption(), list.Caption() + QStringLiteral("-[Из файла]"));
+
+    editor->Show();
+    state().QTitle = QStringLiteral("в памяти");
+    script->answerMessage(MsgBox::Yes);
+    editor->cEx->Click();
+    EXPECT_EQ(state().QTitle, QStringLiteral("Из файла"));
+
+    editor->Show();
+    editor->attachments->tTitle->setText(QStringLiteral("Новый"));
+    editor->cSavEx->Click();
+    EXPECT_EQ(list.Grid->Value(0, row), QStringLiteral("Новый"));
 }
 
 }  // namespace

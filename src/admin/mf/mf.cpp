@@ -1,9 +1,11 @@
 #include "admin/mf/mf.h"
 
 #include "admin/kf/kf.h"
+#include "admin/mf/questionpreview.h"
 #include "admin/sf/sf.h"
 #include "authoring/af/af.h"
 #include "authoring/ff/ff.h"
+#include "authoring/frm/frm.h"
 #include "core/clsini.h"
 #include "core/forms.h"
 #include "core/log.h"
@@ -138,6 +140,11 @@ void MF::Form_Load() {
 
 void MF::setWHO(std::uint8_t vWHO) {
     LogLine(QStringLiteral("<MGF.Who:%1>").arg(vWHO), true);
+    if (vWHO == 5 || vWHO == 6)
+        if (frm* editor = forms::peekfrm()) {
+            editor->setEnabled(false);
+            editor->Hide();
+        }
     who_ = vWHO;
     KF& kf = forms::KF();
     SF& statistics = forms::SF();
@@ -192,6 +199,10 @@ void MF::setWHO(std::uint8_t vWHO) {
         questions.Show();
         main.Show();
         LogLine(QStringLiteral("<MGF.Who=K4E>"), true);
+    } else if (vWHO == 5) {
+        QuestionPreview::start(testFdN_);
+    } else if (vWHO == 6) {
+        QuestionPreview::end();
     }
 }
 

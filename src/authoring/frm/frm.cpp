@@ -4,6 +4,7 @@
 #include "authoring/frm/captionwalk.h"
 #include "authoring/frm/questiontextstep.h"
 #include "admin/mf/mf.h"
+#include "authoring/ff/ff.h"
 #include "authoring/steps/attachmentsstep.h"
 #include "authoring/steps/gradingstep.h"
 #include "authoring/steps/variablesstep.h"
@@ -184,17 +185,21 @@ void frm::cSavEx_Click() {
     if (!save(false))
         return;
     Hide();
+    if (!messageMode_)
+        forms::FF().ReBresh();
 }
 
-// Leaving without saving changes no shared field.
+// Leaving without saving changes no shared field; the question list reads the file again.
 void frm::cEx_Click() {
     if (Interaction::current().messageBox(LangText(kSection, QStringLiteral("S."), 1), MsgBox::YesNo | MsgBox::Question,
-                                          Caption()) == MsgBox::Yes)
+                                          Caption()) == MsgBox::Yes) {
         Hide();
+        forms::FF().ReBresh();
+    }
 }
 
 // The question list's caption heads the window's.
-QString frm::listCaption() const { return QString(); }
+QString frm::listCaption() const { return forms::FF().Caption(); }
 
 void frm::InitMe(bool OnlyMessage, int Filez) {
     messageMode_ = OnlyMessage;
