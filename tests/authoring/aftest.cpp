@@ -3,6 +3,8 @@
 #include "admin/mf/mf.h"
 #include "authoring/af/af.h"
 #include "authoring/ff/ff.h"
+#include "authoring/frm/frm.h"
+#include "core/engine/zqnt.h"
 #include "controls/zqgrid/zqgrid.h"
 #include "core/product.h"
 #include "core/startup.h"
@@ -291,6 +293,35 @@ TEST_F(AFTest, CtrlKeysRunTheCommandsAndEveryKeyReachesTheToolbar) {
         EXPECT_EQ(forms::MF().WHO(), c.who);
     }
     EXPECT_TRUE(state().FFOpen);
+}
+
+TEST_F(AFTest, ANewTestCanBeTakenOnceTheEditorHasWrittenItsParameters) {
+    script->answerInput(QStringLiteral("Physics"));
+    QTest::mouseClick(af().cNew->widget(), Qt::LeftButton);
+    clickCell(0, 0);
+    QTest::mouseClick(af().cED->widget(), Qt::LeftButton);
+    FF& questions = forms::FF();
+    questions.cNew_Click();
+    // The blank test has its run length; the grade messages come with the first save.
+    script->answerMessage(MsgBox::Ok);
+    script->onModal(QStringLiteral("frm"), [](platform::ui::Form& window) { static_cast<::frm&>(window).cSavEx_Click(); });
+    questions.cRIG_Click();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().first().contains(QStringLiteral("msg.cfg")));
+    questions.CEx_Click();
+
+    const QString test = platform::files::ProgramFolder::path() + QStringLiteral("\\Data\\Physics");
+    folder.write(QStringLiteral("User/9A/Ivanov/W--W.cfg"), QString());
+    state().RunMode = State::Testing;
+    ZQNT& engine = state().TestEngine();
+    engine.setMyName(QStringLiteral("Ivanov"));
+    engine.setGroup(QStringLiteral("9A"));
+    engine.setMyFolder(test);
+    engine.Kate({test + QStringLiteral("\\0NQ.txt")}, 0);
+    EXPECT_EQ(engine.run().QuestionFiles.size(), 1U);
+    engine.CheckAns(QStringLiteral("0"));
+    EXPECT_TRUE(engine.IsEND());
+    EXPECT_EQ(messages().size(), 1);
 }
 
 }  // namespace

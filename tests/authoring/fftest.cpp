@@ -4,6 +4,7 @@
 #include "authoring/af/af.h"
 #include "authoring/ff/ff.h"
 #include "authoring/frm/frm.h"
+#include "authoring/steps/attachmentsstep.h"
 #include "authoring/steps/gradingstep.h"
 #include "controls/zqgrid/zqgrid.h"
 #include "core/product.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/scrollbar.h"
+#include "platform/ui/textbox.h"
 
 #include <QDir>
 
@@ -314,6 +316,23 @@ TEST_F(FFTest, EditOpensTheEditorOnTheHighlightedRowsQuestion) {
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages().first().contains(path(QStringLiteral("3.txt"))));
     EXPECT_EQ(opened.size(), 3);
+}
+
+TEST_F(FFTest, ASaveInTheEditorShowsInTheEditedRow) {
+    question(QStringLiteral("1.txt"), QStringLiteral("Старый"), QStringLiteral("2"));
+    question(QStringLiteral("2.txt"), QStringLiteral("Другой"));
+    FF& list = openList();
+    clickCell(0, 0);
+    script->onModal(QStringLiteral("frm"), [](platform::ui::Form& window) {
+        auto& editor = static_cast<::frm&>(window);
+        EXPECT_TRUE(editor.Caption().startsWith(forms::FF().Caption()));
+        editor.attachments->tTitle->setText(QStringLiteral("Новый"));
+        editor.cSavEx_Click();
+    });
+    list.Com2_Click();
+    EXPECT_EQ(column(0), QStringList({"Новый", "Другой"}));
+    EXPECT_EQ(column(1), QStringList({fgf("09"), fgf("08")}));
+    EXPECT_EQ(QuestionFile::readFields(path(QStringLiteral("1.txt"))).QTitle, QStringLiteral("Новый"));
 }
 
 TEST_F(FFTest, AllParametersOpenTheEditorOnTheTestsGradesAndRunLength) {
