@@ -18,6 +18,7 @@
 #include "platform/rich/richtextbox.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/commandbutton.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/label.h"
@@ -111,6 +112,29 @@ TEST_F(FrmTest, CaptionsAndTooltipsComeFromTheNumberedKeys) {
     editor->Trans();
     EXPECT_EQ(editor->attachments->Label8->ToolTipText(), ClsINI::missing());
     EXPECT_EQ(editor->attachments->Label8->Caption(), lang(QStringLiteral("009.CAP")));
+}
+
+TEST_F(FrmTest, BothLanguageFilesHoldEveryCaptionKey) {
+    const QList<QObject*> items = editor->storedOrder();
+    const QList<int> numbers = CaptionWalk::numbers(items);
+    for (const char* language : {"Russian", "English"}) {
+        ClsINI texts;
+        texts.setFileName(ProgramFolder::path() + QStringLiteral("\\Zero\\%1=LANG.TXT").arg(QLatin1String(language)));
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            QObject* item = items.at(i);
+            const bool tooltip = qobject_cast<platform::ui::CommandButton*>(item) ||
+                                 qobject_cast<platform::ui::Label*>(item) || qobject_cast<platform::ui::Frame*>(item);
+            if (numbers.at(i) == 0 || !(tooltip || qobject_cast<Menu*>(item)))
+                continue;
+            const QString stem = CaptionWalk::stem(numbers.at(i));
+            EXPECT_TRUE(texts.ValueExists(QStringLiteral("RGF"), stem + QStringLiteral(".CAP"))) << language << " " << stem.toStdString();
+            if (tooltip) {
+                EXPECT_TRUE(texts.ValueExists(QStringLiteral("RGF"), stem + QStringLiteral(".TTT"))) << language << " " << stem.toStdString();
+            }
+        }
+        for (int n : {1, 4, 5, 6, 7, 8, 9, 10})
+            EXPECT_TRUE(texts.ValueExists(QStringLiteral("RGF"), QStringLiteral("S.%1").arg(n))) << language << " S." << n;
+    }
 }
 
 TEST_F(FrmTest, UnTransWritesTheCaptionsIntoTheLanguageFile) {
