@@ -91,6 +91,9 @@ void MDI::MDIForm_QueryUnload(int& Cancel, int UnloadMode) {
         else
             s.TestEngine().Log(QStringLiteral("<SYS.FGF.Exit by User:NOT>"));
         Cancel = 1;
+    } else if (s.RunMode == State::Preview) {
+        // The preview ends and the editor comes back; once it closes, the close goes on.
+        forms::MF().setWHO(6);
     }
 }
 

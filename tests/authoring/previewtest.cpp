@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using platform::files::FileSystem;
 using platform::files::ProgramFolder;
 namespace MsgBox = platform::ui::MsgBox;
@@ -152,6 +154,36 @@ TEST_F(PreviewTest, AnErrorOfTheEngineIsReportedAndTheEditorKeepsItsQuestion) {
     EXPECT_EQ(state().RunMode, State::AdminAtWork);
     EXPECT_FALSE(state().hasTestEngine());
     EXPECT_EQ(editor->variables->VarBlock(), QStringLiteral("001$1#(($"));
+}
+
+TEST_F(PreviewTest, ThePreviewEndsByTheExitButtonByTheVerdictAndByTheMainWindowsClose) {
+    struct Case {
+        const char* how;
+        std::function<void()> end;
+        QStringList messages;
+    };
+    const QString right = state().Lang().Value(QStringLiteral("GGF"), QStringLiteral("07"));
+    const Case cases[] = {
+        {"exit button", [] { forms::GF().Com3_Click(); }, {}},
+        {"verdict", [] { state().TestEngine().CheckAns(QStringLiteral("1"), true); }, {right}},
+        // Last: once the editor is back, the close goes on and ends the program.
+        {"main window's close", [] { forms::MDI().window()->close(); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        preview();
+        ASSERT_EQ(state().RunMode, State::Preview);
+        const qsizetype shown = script->texts(QStringLiteral("message")).size();
+        for (qsizetype i = 0; i < c.messages.size(); ++i)
+            script->answerMessage(MsgBox::Ok);
+        expectEditorBack();
+        editorShownAgain = false;
+        c.end();
+        EXPECT_TRUE(editorShownAgain);
+        EXPECT_EQ(script->texts(QStringLiteral("message")).mid(shown), c.messages);
+        EXPECT_FALSE(state().hasTestEngine());
+    }
+    EXPECT_FALSE(state().MDIOpen);
 }
 
 }  // namespace

@@ -153,9 +153,17 @@ TEST_F(RecordsTest, APreviewWritesNoFileAndTellsWhetherTheAnswerWasRight) {
         script->answerMessage(Ok);
         answer();
         EXPECT_EQ(script->texts("message").last(), state().Lang().Value("GGF", right ? "07" : "08"));
-        EXPECT_EQ(state().RunMode, State::Preview);
-        EXPECT_FALSE(preview.IsEND());
-        EXPECT_EQ(files(), before);
+        // The verdict ends the preview.
+        EXPECT_EQ(state().RunMode, State::AdminAtWork);
+        EXPECT_FALSE(state().hasTestEngine());
+        // No record of the run. The view switch loads the administration windows it hides,
+        // which only add to the trace log and write the student report.
+        const auto records = [this](QMap<QString, QByteArray> all) {
+            for (const char* administration : {"Zero/SYS.log", "Информация о студентах.txt"})
+                all.remove(folder.file(QString::fromUtf8(administration)));
+            return all;
+        };
+        EXPECT_EQ(records(files()), records(before));
         killProgram();
     }
 }

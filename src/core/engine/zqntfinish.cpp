@@ -3,6 +3,7 @@
 
 #include "core/engine/zqnt.h"
 
+#include "admin/mf/mf.h"
 #include "controls/zqrich/zqrich.h"
 #include "core/clsini.h"
 #include "core/engine/finishedrun.h"
@@ -93,6 +94,7 @@ void ZQNT::Crack(bool CRC) {
         platform::ui::Interaction::current().messageBox(
             s.Lang().Value(QStringLiteral("GGF"), right ? QStringLiteral("07") : QStringLiteral("08")),
             platform::ui::MsgBox::OkOnly, ProductTitle());
+        forms::MF().setWHO(6);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "testing/gf/gf.h"
 
+#include "admin/mf/mf.h"
 #include "core/questionfile.h"
 #include "testing/fadd/fadd.h"
 
@@ -195,6 +196,10 @@ void GF::Skip_Click() {
 }
 
 void GF::Com3_Click() {
+    if (state().RunMode == State::Preview) {
+        forms::MF().setWHO(6);
+        return;
+    }
     if (state().RunMode != State::Testing)
         return;
     const int answer = platform::ui::Interaction::current().messageBox(WithLineBreaks(text("05")),
