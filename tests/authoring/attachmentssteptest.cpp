@@ -12,15 +12,12 @@
 #include "platform/ui/textbox.h"
 
 #include "support/printers.h"
+#include "stepfixture.h"
 #include "support/programfixture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 using platform::files::ProgramFolder;
-using platform::ui::Form;
-using platform::ui::Frame;
 namespace MsgBox = platform::ui::MsgBox;
 
 namespace {
@@ -40,15 +37,9 @@ QStringList decoded(const QString& list) {
     return records;
 }
 
-class AttachmentsStepTest : public ProgramDataFixture {
+class AttachmentsStepTest : public StepFixture<AttachmentsStep> {
 protected:
     AttachmentsStepTest() {
-        state().Lang().setFileName(ProgramFolder::path() + QStringLiteral("\\Zero\\Russian=LANG.TXT"));
-        window = std::make_unique<Form>(QStringLiteral("frm"));
-        window->Move(0, 0, 8910, 6345);
-        auto* panel = new Frame(window.get(), QStringLiteral("Fon"));
-        panel->Move(0, 0, 8895, 6375);
-        step = std::make_unique<AttachmentsStep>(*window, panel);
         folder.write(QStringLiteral("Data/Demo/picture.png"), QStringLiteral("png"));
         folder.write(QStringLiteral("Data/Demo/text.rtf"), QStringLiteral("{\\rtf1}"));
         state().QAttach.clear();
@@ -69,9 +60,6 @@ protected:
             list << QStringList{step->Grid3->Value(0, r), step->Grid3->Value(1, r), step->Grid3->Value(2, r)}.join(u'|');
         return list;
     }
-
-    std::unique_ptr<Form> window;
-    std::unique_ptr<AttachmentsStep> step;
 };
 
 TEST_F(AttachmentsStepTest, AddedFilesFillTheGrid) {

@@ -14,30 +14,20 @@
 #include "platform/ui/textbox.h"
 
 #include "support/printers.h"
+#include "stepfixture.h"
 #include "support/programfixture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 using platform::files::ProgramFolder;
-using platform::ui::Form;
-using platform::ui::Frame;
 namespace MsgBox = platform::ui::MsgBox;
 
 namespace {
 
 const QString TestFolder = QStringLiteral("\\Data\\Demo\\");
 
-class GradingStepTest : public ProgramDataFixture {
+class GradingStepTest : public StepFixture<GradingStep> {
 protected:
-    GradingStepTest() {
-        state().Lang().setFileName(ProgramFolder::path() + QStringLiteral("\\Zero\\Russian=LANG.TXT"));
-        window = std::make_unique<Form>(QStringLiteral("frm"));
-        auto* panel = new Frame(window.get(), QStringLiteral("Fon"));
-        step = std::make_unique<GradingStep>(*window, panel);
-    }
-
     QString gFold() const { return ProgramFolder::path() + TestFolder; }
 
     // A question of the type with that many options and a stored score block, opened.
@@ -77,9 +67,6 @@ protected:
             step->TOp23->setText(column == 0 ? from : column == 1 ? to : message);
         }
     }
-
-    std::unique_ptr<Form> window;
-    std::unique_ptr<GradingStep> step;
 };
 
 TEST_F(GradingStepTest, ScoreBlocksAreBuiltFromTheControls) {

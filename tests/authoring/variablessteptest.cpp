@@ -12,29 +12,20 @@
 #include "platform/ui/textbox.h"
 
 #include "support/printers.h"
+#include "stepfixture.h"
 #include "support/programfixture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 using platform::files::ProgramFolder;
-using platform::ui::Form;
-using platform::ui::Frame;
 namespace MsgBox = platform::ui::MsgBox;
 
 namespace {
 
 const QString NoSelection = QStringLiteral("Выберите строку в списке переменных (список не должен быть пустым).");
 
-class VariablesStepTest : public ProgramDataFixture {
+class VariablesStepTest : public StepFixture<VariablesStep> {
 protected:
-    VariablesStepTest() {
-        state().Lang().setFileName(ProgramFolder::path() + QStringLiteral("\\Zero\\Russian=LANG.TXT"));
-        window = std::make_unique<Form>(QStringLiteral("frm"));
-        step = std::make_unique<VariablesStep>(*window, new Frame(window.get(), QStringLiteral("Fon")));
-    }
-
     QStringList items() const {
         QStringList list;
         for (int i = 0; i < step->lstPer->ListCount(); ++i)
@@ -54,9 +45,6 @@ protected:
         step->TPer12->setText(formula);
         step->ComP(button).press();
     }
-
-    std::unique_ptr<Form> window;
-    std::unique_ptr<VariablesStep> step;
 };
 
 TEST_F(VariablesStepTest, CountBoxKeepsItsRangeAndSetsTheNumberBar) {
