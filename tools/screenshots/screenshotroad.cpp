@@ -1,6 +1,10 @@
 #include "screenshotroad.h"
 
 #include "admin/mf/mf.h"
+#include "authoring/af/af.h"
+#include "authoring/ff/ff.h"
+#include "authoring/frm/frm.h"
+#include "controls/zqgrid/zqgrid.h"
 #include "controls/zqlist/zqlist.h"
 #include "core/clsini.h"
 #include "core/engine/zqnt.h"
@@ -109,6 +113,21 @@ bool ScreenshotRoad::render() {
         save(forms::MDI().window(), QStringLiteral("admin-settings.png"));
         forms::MF().Form_KeyDown(platform::ui::Keys::F1 + 3, 0);
         save(forms::MDI().window(), QStringLiteral("admin-statistics.png"));
+        // F5: the tests; the sample test opens in the question list, its second question in
+        // the editor on the answer step.
+        forms::MF().Form_KeyDown(platform::ui::Keys::F1 + 4, 0);
+        AF& tests = forms::AF();
+        for (int row = 0; row <= tests.GRID->ToY(); ++row)
+            if (tests.GRID->Value(0, row) == Test)
+                tests.GRID->setSelLine(row);
+        tests.cED_Click();
+        script_->onModal(QStringLiteral("frm"), [this](platform::ui::Form& window) {
+            static_cast<frm&>(window).cW(1).Click();
+            save(window.window(), QStringLiteral("editor.png"));
+            window.Hide();
+        });
+        forms::FF().Grid->setSelLine(1);
+        forms::FF().Com2_Click();
         endProgram();
     } catch (const std::exception& error) {
         faults_ << QString::fromLocal8Bit(error.what());

@@ -13,7 +13,8 @@ class QWidget;
 
 // A student's road through the real windows on a copy of the program's data, with the
 // pictures of it saved on the way: the entry form, a question in the plain look and in the
-// "Sky" skin, the results view, and then the administrator's settings and results log. The clock and the locale are fixed, so every rendering
+// "Sky" skin, the results view, and then the administrator's settings, the results log and a
+// question in the editor. The clock and the locale are fixed, so every rendering
 // shows the same questions, values and dates. The conversation with the user is scripted.
 class ScreenshotRoad {
 public:
