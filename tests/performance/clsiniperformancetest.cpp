@@ -109,19 +109,21 @@ TEST(ClsIniPerformanceTest, AResultsLogIsReadInTimeProportionalToItsSize) {
     folder.writeBytes(QStringLiteral("Zero/Small.cfg"), small);
     folder.writeBytes(QStringLiteral("Zero/SN.cfg"), large);
 
-    // The best of three interleaved rounds, so that a burst of other work on the machine does
-    // not decide the ratio.
+    // The best of five interleaved rounds, so that a burst of other work on the machine does
+    // not decide the ratio. Four times the records take four times as long when the reading is
+    // linear and sixteen times when it is quadratic; caches make a large file somewhat slower
+    // per record, so the bound lies between.
     ClsINI smallLog;
     ClsINI largeLog;
     double smallSeconds = 1e9;
     double largeSeconds = 1e9;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         smallSeconds = std::min(smallSeconds, readEveryValue(smallLog, QStringLiteral("Zero\\Small.cfg"), smallSize));
         largeSeconds = std::min(largeSeconds, readEveryValue(largeLog, QStringLiteral("Zero\\SN.cfg"), largeSize));
     }
     RecordProperty("seconds_25000", QString::number(smallSeconds).toStdString());
     RecordProperty("seconds_100000", QString::number(largeSeconds).toStdString());
-    EXPECT_LT(largeSeconds / smallSeconds, 6.0)
+    EXPECT_LT(largeSeconds / smallSeconds, 8.0)
         << smallSeconds << " s for 25,000 records, " << largeSeconds << " s for 100,000";
     EXPECT_LT(largeSeconds, 2.0) << largeSeconds << " s for 100,000 records";
 
