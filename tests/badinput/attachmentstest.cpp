@@ -19,6 +19,8 @@
 #include <QImage>
 #include <QTextDocument>
 
+#include "toldonce.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -72,8 +74,7 @@ protected:
         fAdd& viewer = forms::fAdd();
         viewer.Init(platform::files::ProgramFolder::path() + QStringLiteral("\\Data\\Physics\\") + name, type, s("Материал"));
         const QStringList messages = script->texts(QStringLiteral("message")).mid(before_);
-        EXPECT_EQ(messages.size(), row.says.isEmpty() ? 0 : 1) << messages.join(" | ").toStdString();
-        EXPECT_TRUE(messages.value(0).contains(row.says)) << messages.join(" | ").toStdString();
+        EXPECT_TRUE(toldOnce(messages, row.says.isEmpty() ? QStringList() : QStringList{row.says}));
         EXPECT_EQ(viewer.window()->isVisible(), row.shown);
         // The attachment is only read.
         if (row.content) {

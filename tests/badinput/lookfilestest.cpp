@@ -12,6 +12,8 @@
 
 #include "core/forms.h"
 
+#include "toldonce.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -61,11 +63,7 @@ TEST_F(LookFilesTest, DamagedReportStyle) {
             talk().answerMessage(MsgBox::Ok);
         EXPECT_TRUE(finish());
         const QStringList messages = talk().texts("message");
-        EXPECT_EQ(messages.size(), row.says.isEmpty() ? 0 : 1) << messages.join(" | ").toStdString();
-        if (!row.says.isEmpty()) {
-            EXPECT_TRUE(messages.value(0).contains("Default=RTW.cfg")) << messages.join(" | ").toStdString();
-            EXPECT_TRUE(messages.value(0).contains(row.says)) << messages.join(" | ").toStdString();
-        }
+        EXPECT_TRUE(toldOnce(messages, row.says.isEmpty() ? QStringList() : QStringList{"Default=RTW.cfg", row.says}));
         // The report shows all the same, the grade message first.
         EXPECT_EQ(forms::GF().PLab->Caption(), row.title);
         EXPECT_EQ(gradeShown(), s("Баллы: 2 из 2"));

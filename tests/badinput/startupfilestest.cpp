@@ -15,6 +15,8 @@
 
 #include <QFile>
 
+#include "toldonce.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -101,12 +103,7 @@ TEST_F(StartupFilesTest, DamagedSettingsFile) {
             startWith(sysIni, row.content, row.commandLine, row.says.isEmpty() ? 0 : 1, row.goesOn && row.commandLine.isEmpty());
         EXPECT_EQ(wentOn, row.goesOn);
         const QStringList messages = rowMessages();
-        EXPECT_EQ(messages.size(), row.says.isEmpty() ? 0 : 1) << messages.join(" | ").toStdString();
-        if (!row.says.isEmpty()) {
-            EXPECT_TRUE(messages.value(0).contains(folder.file(sysIni))) << messages.join(" | ").toStdString();
-            for (const QString& part : row.says)
-                EXPECT_TRUE(messages.value(0).contains(part)) << messages.join(" | ").toStdString();
-        }
+        EXPECT_TRUE(toldOnce(messages, row.says.isEmpty() ? QStringList() : QStringList{folder.file(sysIni)} + row.says));
         if (wentOn) {
             EXPECT_EQ(state().RunMode, row.commandLine.isEmpty() ? 0 : 127);
             EXPECT_TRUE(state().AdminToken.isEmpty());
@@ -149,11 +146,7 @@ TEST_F(StartupFilesTest, DamagedLanguageFile) {
         rowStarts();
         EXPECT_TRUE(startWith(russian, row.content, QString(), row.says.isEmpty() ? 0 : 1, true));
         const QStringList messages = rowMessages();
-        EXPECT_EQ(messages.size(), row.says.isEmpty() ? 0 : 1) << messages.join(" | ").toStdString();
-        if (!row.says.isEmpty()) {
-            EXPECT_TRUE(messages.value(0).contains(folder.file(russian))) << messages.join(" | ").toStdString();
-            EXPECT_TRUE(messages.value(0).contains(row.says)) << messages.join(" | ").toStdString();
-        }
+        EXPECT_TRUE(toldOnce(messages, row.says.isEmpty() ? QStringList() : QStringList{folder.file(russian), row.says}));
         EXPECT_EQ(startButton(), row.startButton);
         EXPECT_EQ(state().Lang().Value(QStringLiteral("Added"), QStringLiteral("2")).left(10), row.lastText);
         if (row.content) {

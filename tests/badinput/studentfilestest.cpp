@@ -12,6 +12,8 @@
 #include "platform/text/codepage.h"
 #include "platform/ui/interaction.h"
 
+#include "toldonce.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -124,10 +126,8 @@ TEST_F(StudentFilesTest, DamagedStudentRecord) {
         ASSERT_TRUE(start());
         EXPECT_TRUE(finish());
         const QStringList messages = talk().texts("message");
-        EXPECT_EQ(messages.size(), row.says.isEmpty() ? 0 : 1) << messages.join(" | ").toStdString();
+        EXPECT_TRUE(toldOnce(messages, row.says.isEmpty() ? QStringList() : QStringList{"W--W.cfg.damaged", row.says}));
         if (!row.says.isEmpty()) {
-            EXPECT_TRUE(messages.value(0).contains("W--W.cfg.damaged")) << messages.join(" | ").toStdString();
-            EXPECT_TRUE(messages.value(0).contains(row.says)) << messages.join(" | ").toStdString();
             EXPECT_EQ(folder.readBytes(studentFile("W--W.cfg.damaged")), *row.content);
         }
         // The totals start from what could be read: this run's 2 points of 2.

@@ -9,6 +9,8 @@
 #include "platform/text/codepage.h"
 #include "platform/ui/interaction.h"
 
+#include "toldonce.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -91,11 +93,7 @@ TEST_F(TestFilesTest, DamagedGradeMessages) {
             talk().answerMessage(MsgBox::Ok);
         EXPECT_TRUE(finish());
         const QStringList messages = talk().texts("message");
-        EXPECT_EQ(messages.size(), row.says.isEmpty() ? 0 : 1) << messages.join(" | ").toStdString();
-        if (!row.says.isEmpty()) {
-            EXPECT_TRUE(messages.value(0).contains("msg.cfg")) << messages.join(" | ").toStdString();
-            EXPECT_TRUE(messages.value(0).contains(row.says)) << messages.join(" | ").toStdString();
-        }
+        EXPECT_TRUE(toldOnce(messages, row.says.isEmpty() ? QStringList() : QStringList{"msg.cfg", row.says}));
         EXPECT_EQ(gradeShown(), row.grade);
         // The result is recorded all the same.
         EXPECT_TRUE(folder.exists("Zero/SN.cfg"));
