@@ -12,6 +12,7 @@
 #include "core/langtext.h"
 #include "core/log.h"
 #include "core/mdi.h"
+#include "core/notice.h"
 #include "core/password.h"
 #include "core/product.h"
 #include "core/state.h"
@@ -23,11 +24,10 @@
 #include "platform/ui/colors.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/frame.h"
-#include "platform/ui/interaction.h"
 #include "platform/ui/label.h"
 #include "platform/ui/mdiform.h"
-#include "platform/ui/scrollbar.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/scrollbar.h"
 #include "platform/ui/textbox.h"
 
 using platform::files::FileSystem;
@@ -39,7 +39,9 @@ using platform::ui::FontSpec;
 using platform::ui::Frame;
 using platform::ui::Label;
 using platform::ui::TextBox;
-namespace MsgBox = platform::ui::MsgBox;
+
+using notice::inform;
+using notice::warn;
 
 namespace {
 
@@ -60,14 +62,6 @@ TextBox* passwordBox(platform::ui::Control* container, const QString& name, doub
         box->setMaxLength(maxLength);
     box->Move(120, top, 6735, 375);
     return box;
-}
-
-void inform(const QString& message) {
-    platform::ui::Interaction::current().messageBox(message, MsgBox::Information, ProductTitle());
-}
-
-void warn(const QString& message) {
-    platform::ui::Interaction::current().messageBox(message, MsgBox::Exclamation, ProductTitle());
 }
 
 // The stored administrator password; a missing or damaged one is reported by the file's name.

@@ -1,16 +1,16 @@
 #include "admin/sf/sf.h"
 
 #include "admin/mf/mf.h"
-#include "core/forms.h"
-
 #include "admin/sf/resultrows.h"
 #include "admin/sf/studentfieldblock.h"
 #include "admin/sf/studentinforeport.h"
 #include "admin/sf/studentrows.h"
 #include "controls/zqgrid/zqgrid.h"
 #include "core/engine/resultlog.h"
+#include "core/forms.h"
 #include "core/langtext.h"
 #include "core/log.h"
+#include "core/notice.h"
 #include "core/product.h"
 #include "core/state.h"
 #include "platform/errors/error.h"
@@ -38,6 +38,8 @@ using platform::ui::OptionButton;
 using platform::ui::TextBox;
 namespace MsgBox = platform::ui::MsgBox;
 
+using notice::warn;
+
 namespace {
 
 constexpr double Parked = -20000;
@@ -51,10 +53,6 @@ constexpr double ResultWidths[] = {0.38, 0.09, 0.12, 0.12, 0.1, 0.1, 0.06};
 QString text(const char* prefix, long n) { return LangText(QStringLiteral("SGF"), QLatin1String(prefix), n); }
 
 void log(const QString& tag) { LogLine(tag, true); }
-
-void warn(const QString& message) {
-    platform::ui::Interaction::current().messageBox(message, MsgBox::Exclamation, ProductTitle());
-}
 
 }  // namespace
 

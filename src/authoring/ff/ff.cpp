@@ -7,6 +7,7 @@
 #include "core/langtext.h"
 #include "core/log.h"
 #include "core/mdi.h"
+#include "core/notice.h"
 #include "core/product.h"
 #include "core/questionfile.h"
 #include "core/scramble.h"
@@ -15,7 +16,6 @@
 #include "platform/files/filesystem.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/commandbutton.h"
-#include "platform/ui/interaction.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/mdiform.h"
 #include "platform/ui/menu.h"
@@ -26,7 +26,8 @@ using platform::files::FileSystem;
 using platform::ui::CommandButton;
 using platform::ui::Keys;
 using platform::ui::Menu;
-namespace MsgBox = platform::ui::MsgBox;
+
+using notice::warn;
 
 namespace {
 
@@ -34,10 +35,6 @@ constexpr int Ctrl = 2;
 const QString LineEnd = QStringLiteral("\r\n");
 
 void log(const QString& tag) { LogLine(tag, true); }
-
-void warn(const QString& message) {
-    platform::ui::Interaction::current().messageBox(message, MsgBox::Exclamation, ProductTitle());
-}
 
 void warn(const QString& what, const QStringList& faults) {
     if (!faults.isEmpty())

@@ -5,6 +5,7 @@
 #include "core/clsini.h"
 #include "core/engine/gradetable.h"
 #include "core/langtext.h"
+#include "core/notice.h"
 #include "core/product.h"
 #include "core/scramble.h"
 #include "core/state.h"
@@ -35,15 +36,13 @@ using platform::ui::ScrollBar;
 using platform::ui::TextBox;
 namespace MsgBox = platform::ui::MsgBox;
 
+using notice::warn;
+
 namespace {
 
 constexpr int MaxGradeRows = 20;
 
 QString text(long n) { return LangText(QStringLiteral("RGF"), QStringLiteral("S."), n); }
-
-void warn(const QString& message) {
-    platform::ui::Interaction::current().messageBox(message, MsgBox::Exclamation, ProductTitle());
-}
 
 bool askClear() {
     return platform::ui::Interaction::current().messageBox(QStringLiteral("Очистить?"), MsgBox::YesNo + MsgBox::Question,
