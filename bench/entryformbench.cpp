@@ -3,9 +3,9 @@
 #include "benchfolder.h"
 
 #include "controls/zqlist/zqlist.h"
-#include "core/clsini.h"
 #include "core/forms.h"
 #include "core/state.h"
+#include "platform/files/clsini.h"
 #include "platform/files/programfolder.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/listbox.h"

@@ -2,15 +2,15 @@
 
 #include "benchfolder.h"
 
-#include "core/clsini.h"
-#include "core/engine/zqnt.h"
 #include "core/forms.h"
 #include "core/questionfile.h"
 #include "core/scramble.h"
 #include "core/state.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/programfolder.h"
 #include "platform/rich/rtfwriter.h"
+#include "testing/zqnt/zqnt.h"
 
 #include <QApplication>
 #include <QTextDocument>

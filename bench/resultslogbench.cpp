@@ -2,9 +2,9 @@
 
 #include "benchfolder.h"
 
-#include "core/clsini.h"
-#include "core/engine/resultlog.h"
+#include "core/run/resultlog.h"
 #include "core/scramble.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/text/codepage.h"
 

@@ -1,6 +1,6 @@
 // The INI reader: any bytes parse; every lookup answers; what is written reads back as written.
 
-#include "core/clsini.h"
+#include "platform/files/clsini.h"
 
 #include <QByteArrayList>
 

@@ -1,8 +1,8 @@
 // The program: the program folder is the executable's folder; Main opens the module that the
 // command line asks for, and the program runs while any of its windows is open.
 
+#include "app/startup.h"
 #include "core/product.h"
-#include "core/startup.h"
 #include "platform/files/programfolder.h"
 #include "platform/ui/dispatcher.h"
 

@@ -11,14 +11,28 @@ class NF;
 class SF;
 class fAdd;
 class frm;
+class ViewSwitch;
+
+namespace platform::ui {
+class MdiForm;
+}
+
+// The exit routine, defined by the shell's start-up: unloads every loaded window (twice over,
+// for windows that an unload loads again), drops the test engine, lets pending events run and
+// releases the language file.
+void CloseAll();
 
 // One slot per window code: each function gives the window's current instance, making and
-// loading a new one when there is none (a window is loaded on first use).
+// loading a new one when there is none (a window is loaded on first use). The windows are
+// defined above this floor; the shell defines the slots.
 namespace forms {
 
 ::MDI& MDI();
 // The instance if one exists, without making one.
 ::MDI* peekMDI();
+// The same main window as the other windows use it: the MDI parent that hosts them.
+platform::ui::MdiForm& mainWindow();
+platform::ui::MdiForm* peekMainWindow();
 
 // The test window, a child of the main window.
 ::GF& GF();
@@ -31,6 +45,8 @@ namespace forms {
 // The administrator's toolbar, a child of the main window.
 ::MF& MF();
 ::MF* peekMF();
+// The toolbar's view switch, for the windows below the toolbar.
+ViewSwitch& viewSwitch();
 
 // The statistics window, a child of the main window.
 ::SF& SF();

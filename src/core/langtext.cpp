@@ -1,7 +1,7 @@
 #include "core/langtext.h"
 
-#include "core/clsini.h"
 #include "core/state.h"
+#include "platform/files/clsini.h"
 
 QString LangText(const QString& section, const QString& prefix, long n) {
     QString text = state().Lang().Value(section, prefix + QString::number(n));

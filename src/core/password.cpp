@@ -1,8 +1,8 @@
 #include "core/password.h"
 
-#include "core/clsini.h"
 #include "core/scramble.h"
 #include "platform/errors/error.h"
+#include "platform/files/clsini.h"
 #include "platform/runtime/random.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "core/programerror.h"
 
-#include "core/clsini.h"
 #include "core/langtext.h"
 #include "core/state.h"
 #include "platform/errors/error.h"
+#include "platform/files/clsini.h"
 
 namespace {
 

@@ -1,16 +1,13 @@
 #include "core/state.h"
 
-#include "core/clsini.h"
-#include "core/engine/zqnt.h"
+#include "controls/skin/currentskin.h"
+#include "platform/files/clsini.h"
 
-State::State() = default;
+#include <QObject>
+
+// A fresh state starts in the plain look.
+State::State() : SkinName(CurrentSkinName()) { SkinName.clear(); }
 State::~State() { delete engine_; }
-
-ZQNT& State::TestEngine() {
-    if (!engine_)
-        engine_ = new ZQNT;
-    return *engine_;
-}
 
 void State::dropTestEngine() {
     ZQNTOpen = false;

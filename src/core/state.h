@@ -7,6 +7,7 @@
 #include <vector>
 
 class ClsINI;
+class QObject;
 class ZQNT;
 
 // The module-wide state that every window shares. Nothing of it is saved.
@@ -27,8 +28,9 @@ struct State {
 
     std::uint8_t RunMode = Testing;
     QString ComLine;
-    // The active skin folder under Face; empty is the plain look.
-    QString SkinName;
+    // The active skin folder under Face; empty is the plain look. It is the controls' current
+    // skin itself, so that setting it here restyles every control made afterwards.
+    QString& SkinName;
     // The back colour of the main and test windows (a colour value; unset reads as 0).
     std::uint32_t FormColor = 0;
     bool LogsOn = true;
@@ -48,7 +50,7 @@ struct State {
     // Empty unless the command line carried the right administrator password.
     QString AdminToken;
 
-    // The test engine, made on first use. Dropping it clears ZQNTOpen at once; the object
+    // The test engine, made on first use (defined beside the engine). Dropping it clears ZQNTOpen at once; the object
     // itself goes once control is back in the event loop, so that the member that dropped it
     // can still return. The next use makes a fresh one.
     ZQNT& TestEngine();
@@ -62,7 +64,7 @@ struct State {
 
 private:
     std::unique_ptr<ClsINI> lang_;
-    ZQNT* engine_ = nullptr;
+    QObject* engine_ = nullptr;
 };
 
 // The one state of the process.

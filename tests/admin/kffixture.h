@@ -1,12 +1,12 @@
 #pragma once
 
 #include "admin/kf/kf.h"
+#include "app/mdi.h"
 #include "controls/zqlist/zqlist.h"
-#include "core/clsini.h"
 #include "core/forms.h"
-#include "core/mdi.h"
 #include "core/password.h"
 #include "core/state.h"
+#include "platform/files/clsini.h"
 #include "platform/files/programfolder.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/interaction.h"

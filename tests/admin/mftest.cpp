@@ -2,15 +2,15 @@
 
 #include "admin/mf/mf.h"
 #include "admin/sf/sf.h"
+#include "app/startup.h"
 #include "authoring/af/af.h"
 #include "authoring/ff/ff.h"
-#include "core/startup.h"
 #include "controls/zqgrid/zqgrid.h"
-#include "platform/ui/optionbutton.h"
 #include "core/product.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/optionbutton.h"
 
 #include <gtest/gtest.h>
 

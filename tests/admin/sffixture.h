@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/engine/resultlog.h"
-#include "core/engine/studentrecord.h"
+#include "core/run/resultlog.h"
+#include "core/run/studentrecord.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/programfolder.h"
 #include "testing/bf/scriptitems.h"

@@ -2,8 +2,8 @@
 
 #include "admin/sf/resultrows.h"
 #include "admin/sf/studentrows.h"
-#include "core/clsini.h"
 #include "core/scramble.h"
+#include "platform/files/clsini.h"
 
 #include "support/localeguard.h"
 

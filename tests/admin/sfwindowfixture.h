@@ -4,11 +4,11 @@
 
 #include "admin/mf/mf.h"
 #include "admin/sf/sf.h"
+#include "app/mdi.h"
 #include "controls/zqgrid/zqgrid.h"
-#include "core/clsini.h"
 #include "core/forms.h"
-#include "core/mdi.h"
 #include "core/state.h"
+#include "platform/files/clsini.h"
 #include "platform/ui/label.h"
 #include "platform/ui/optionbutton.h"
 

@@ -1,7 +1,7 @@
 #include "sfwindowfixture.h"
 
 #include "admin/sf/studentinforeport.h"
-#include "core/startup.h"
+#include "app/startup.h"
 #include "platform/text/conversions.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/frame.h"

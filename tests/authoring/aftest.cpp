@@ -1,16 +1,16 @@
 #include "admin/kffixture.h"
 
 #include "admin/mf/mf.h"
+#include "app/startup.h"
 #include "authoring/af/af.h"
 #include "authoring/ff/ff.h"
 #include "authoring/frm/frm.h"
-#include "core/engine/zqnt.h"
 #include "controls/zqgrid/zqgrid.h"
 #include "core/product.h"
-#include "core/startup.h"
 #include "platform/text/conversions.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/label.h"
+#include "testing/zqnt/zqnt.h"
 
 #include <QDir>
 

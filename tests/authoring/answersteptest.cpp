@@ -1,8 +1,8 @@
 #include "editorfixture.h"
 
 #include "authoring/frm/answerstep.h"
-#include "core/clsini.h"
 #include "core/state.h"
+#include "platform/files/clsini.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/label.h"

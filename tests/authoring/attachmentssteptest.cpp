@@ -1,8 +1,8 @@
 #include "authoring/steps/attachmentsstep.h"
 #include "controls/zqgrid/zqgrid.h"
 #include "core/scramble.h"
-#include "core/clsini.h"
 #include "core/state.h"
+#include "platform/files/clsini.h"
 #include "platform/files/programfolder.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/form.h"
@@ -11,8 +11,8 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/textbox.h"
 
-#include "support/printers.h"
 #include "stepfixture.h"
+#include "support/printers.h"
 #include "support/programfixture.h"
 
 #include <gtest/gtest.h>

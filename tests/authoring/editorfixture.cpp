@@ -1,8 +1,8 @@
 #include "editorfixture.h"
 
-#include "core/clsini.h"
 #include "core/forms.h"
 #include "core/state.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/programfolder.h"
 #include "platform/rich/richtextbox.h"

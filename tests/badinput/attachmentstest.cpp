@@ -3,9 +3,9 @@
 #include "badinput/damage.h"
 #include "badinput/rowtimer.h"
 
-#include "core/clsini.h"
 #include "core/forms.h"
 #include "core/state.h"
+#include "platform/files/clsini.h"
 #include "platform/files/programfolder.h"
 #include "platform/rich/richtextbox.h"
 #include "platform/rich/rtfwriter.h"

@@ -2,7 +2,6 @@
 
 #include "controls/skin/skinfile.h"
 #include "controls/zqrich/zqrich.h"
-#include "core/engine/zqnt.h"
 #include "core/forms.h"
 #include "core/scramble.h"
 #include "core/state.h"
@@ -13,6 +12,7 @@
 #include "platform/text/codepage.h"
 #include "platform/ui/dispatcher.h"
 #include "testing/gf/gf.h"
+#include "testing/zqnt/zqnt.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,9 +5,9 @@
 #include "badinput/damage.h"
 #include "badinput/rowtimer.h"
 
-#include "core/clsini.h"
 #include "core/forms.h"
 #include "core/state.h"
+#include "platform/files/clsini.h"
 #include "platform/files/programfolder.h"
 #include "platform/text/codepage.h"
 #include "platform/ui/commandbutton.h"

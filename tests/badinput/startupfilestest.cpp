@@ -3,10 +3,10 @@
 #include "badinput/damage.h"
 #include "badinput/rowtimer.h"
 
-#include "core/clsini.h"
+#include "app/startup.h"
 #include "core/forms.h"
-#include "core/startup.h"
 #include "core/state.h"
+#include "platform/files/clsini.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/interaction.h"
 #include "testing/bf/bf.h"

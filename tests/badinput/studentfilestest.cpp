@@ -5,12 +5,12 @@
 #include "badinput/damage.h"
 #include "badinput/damagedrunfixture.h"
 
-#include "core/clsini.h"
-#include "core/engine/zqnt.h"
 #include "core/scramble.h"
 #include "core/state.h"
+#include "platform/files/clsini.h"
 #include "platform/text/codepage.h"
 #include "platform/ui/interaction.h"
+#include "testing/zqnt/zqnt.h"
 
 #include "toldonce.h"
 

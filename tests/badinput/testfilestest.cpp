@@ -4,10 +4,10 @@
 #include "badinput/damage.h"
 #include "badinput/damagedrunfixture.h"
 
-#include "core/engine/zqnt.h"
 #include "core/scramble.h"
 #include "platform/text/codepage.h"
 #include "platform/ui/interaction.h"
+#include "testing/zqnt/zqnt.h"
 
 #include "toldonce.h"
 

@@ -3,8 +3,8 @@
 // the smallest controls that show them.
 
 #include "controls/skin/skinfile.h"
-#include "core/clsini.h"
 #include "platform/errors/error.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/programfolder.h"
 #include "platform/text/conversions.h"

@@ -1,5 +1,5 @@
-#include "core/engine/questionchoice.h"
-#include "core/engine/runfigures.h"
+#include "core/run/questionchoice.h"
+#include "core/run/runfigures.h"
 
 #include "platform/runtime/random.h"
 #include "support/localeguard.h"

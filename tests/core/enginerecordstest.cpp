@@ -1,13 +1,13 @@
-#include "core/engine/gradetable.h"
-#include "core/engine/resultlog.h"
-#include "core/engine/studentrecord.h"
+#include "core/run/gradetable.h"
+#include "core/run/resultlog.h"
+#include "core/run/studentrecord.h"
 
-#include "core/clsini.h"
 #include "core/scramble.h"
+#include "enginegolden.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/programfolder.h"
 #include "support/programfixture.h"
-#include "enginegolden.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -1,5 +1,5 @@
-#include "core/engine/reportstack.h"
-#include "core/engine/reportstyle.h"
+#include "core/run/reportstack.h"
+#include "core/run/reportstyle.h"
 
 #include "support/programfixture.h"
 

@@ -1,10 +1,10 @@
-#include "core/engine/runstate.h"
+#include "core/run/runstate.h"
 
-#include "core/clsini.h"
 #include "core/scramble.h"
+#include "enginegolden.h"
+#include "platform/files/clsini.h"
 #include "support/localeguard.h"
 #include "support/programfixture.h"
-#include "enginegolden.h"
 
 #include <gtest/gtest.h>
 

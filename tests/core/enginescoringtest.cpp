@@ -1,4 +1,4 @@
-#include "core/engine/answerscoring.h"
+#include "core/run/answerscoring.h"
 
 #include <gtest/gtest.h>
 

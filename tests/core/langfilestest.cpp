@@ -1,7 +1,7 @@
 // The language files and Sys.ini as the build lays them out in the program folder.
 
-#include "core/clsini.h"
 #include "core/scramble.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "support/tempprogramfolder.h"
 

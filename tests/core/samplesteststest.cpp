@@ -3,12 +3,12 @@
 // attachment.
 
 #include "core/bracketedexpressions.h"
-#include "core/clsini.h"
 #include "core/ex.h"
 #include "core/questionfile.h"
 #include "core/scramble.h"
 #include "core/state.h"
 #include "platform/errors/error.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/paths.h"
 #include "platform/rich/rtfreader.h"

@@ -1,7 +1,7 @@
-#include "core/clsini.h"
 #include "core/scramble.h"
 #include "core/state.h"
 #include "platform/errors/error.h"
+#include "platform/files/clsini.h"
 #include "support/localeguard.h"
 
 #include <gtest/gtest.h>

@@ -4,17 +4,17 @@
 
 #include "e2e/studentroad.h"
 
+#include "app/mdi.h"
 #include "controls/zqlist/zqlist.h"
 #include "controls/zqrich/zqrich.h"
-#include "core/engine/zqnt.h"
 #include "core/forms.h"
-#include "core/mdi.h"
 #include "core/product.h"
 #include "core/state.h"
 #include "platform/text/conversions.h"
 #include "platform/ui/interaction.h"
 #include "testing/bf/bf.h"
 #include "testing/gf/gf.h"
+#include "testing/zqnt/zqnt.h"
 
 #include <gtest/gtest.h>
 

@@ -2,17 +2,16 @@
 
 #include "core/enginegolden.h"
 
+#include "app/startup.h"
 #include "controls/skin/skinfile.h"
 #include "controls/zqcaps/zqcaps.h"
 #include "controls/zqlink/zqlink.h"
 #include "controls/zqlist/zqlist.h"
 #include "controls/zqrich/zqrich.h"
-#include "core/clsini.h"
-#include "core/engine/zqnt.h"
 #include "core/forms.h"
 #include "core/langtext.h"
-#include "core/startup.h"
 #include "core/state.h"
+#include "platform/files/clsini.h"
 #include "platform/files/paths.h"
 #include "platform/files/programfolder.h"
 #include "platform/rich/richtextbox.h"
@@ -28,6 +27,7 @@
 #include "testing/bf/bf.h"
 #include "testing/fadd/fadd.h"
 #include "testing/gf/gf.h"
+#include "testing/zqnt/zqnt.h"
 
 #include "support/listclicks.h"
 #include "testing/nf/nf.h"

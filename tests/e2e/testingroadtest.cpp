@@ -4,15 +4,14 @@
 
 #include "e2e/studentroad.h"
 
+#include "app/mdi.h"
 #include "controls/zqlink/zqlink.h"
 #include "controls/zqlist/zqlist.h"
 #include "controls/zqrich/zqrich.h"
-#include "core/clsini.h"
-#include "core/engine/zqnt.h"
 #include "core/forms.h"
-#include "core/mdi.h"
 #include "core/product.h"
 #include "core/state.h"
+#include "platform/files/clsini.h"
 #include "platform/files/programfolder.h"
 #include "platform/media/mediaplayer.h"
 #include "platform/rich/richtextbox.h"
@@ -25,6 +24,7 @@
 #include "testing/fadd/fadd.h"
 #include "testing/gf/gf.h"
 #include "testing/zqcentral/zqcentral.h"
+#include "testing/zqnt/zqnt.h"
 
 #include <QTemporaryDir>
 

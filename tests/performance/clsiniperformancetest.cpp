@@ -1,7 +1,7 @@
 // A results log of many records: loading it and reading every value take time in proportion
 // to its size.
 
-#include "core/clsini.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "support/tempprogramfolder.h"
 

@@ -1,9 +1,9 @@
 #include "stations/stationfolder.h"
 
-#include "core/clsini.h"
 #include "core/log.h"
 #include "core/questionfile.h"
 #include "core/scramble.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/programfolder.h"
 #include "platform/rich/rtfwriter.h"

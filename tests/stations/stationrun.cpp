@@ -1,15 +1,14 @@
 #include "stations/stationrun.h"
 
+#include "app/startup.h"
 #include "controls/zqcaps/zqcaps.h"
 #include "controls/zqlink/zqlink.h"
 #include "controls/zqlist/zqlist.h"
 #include "controls/zqrich/zqrich.h"
-#include "core/clsini.h"
-#include "core/engine/zqnt.h"
 #include "core/forms.h"
 #include "core/langtext.h"
-#include "core/startup.h"
 #include "core/state.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/rich/richtextbox.h"
 #include "platform/text/conversions.h"
@@ -25,6 +24,7 @@
 #include "testing/gf/gf.h"
 #include "testing/zqcentral/zqcentral.h"
 #include "testing/zqcontrol/zqcontrol.h"
+#include "testing/zqnt/zqnt.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,12 +1,12 @@
 #include "bffixture.h"
 
-#include "core/engine/zqnt.h"
-#include "core/mdi.h"
-#include "core/startup.h"
+#include "app/mdi.h"
+#include "app/startup.h"
 #include "platform/runtime/clock.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/label.h"
 #include "testing/gf/gf.h"
+#include "testing/zqnt/zqnt.h"
 
 #include <gtest/gtest.h>
 

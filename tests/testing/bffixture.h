@@ -1,10 +1,10 @@
 #pragma once
 
 #include "controls/zqlist/zqlist.h"
-#include "core/clsini.h"
 #include "core/forms.h"
 #include "core/langtext.h"
 #include "core/state.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/programfolder.h"
 #include "platform/ui/combobox.h"

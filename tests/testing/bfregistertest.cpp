@@ -1,14 +1,14 @@
 #include "bffixture.h"
 
-#include "core/clsini.h"
-#include "core/engine/zqnt.h"
 #include "core/log.h"
 #include "core/scramble.h"
 #include "platform/errors/error.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/runtime/clock.h"
 #include "platform/ui/interaction.h"
 #include "testing/nf/nf.h"
+#include "testing/zqnt/zqnt.h"
 
 #include <QDirIterator>
 

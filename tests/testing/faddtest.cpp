@@ -1,9 +1,8 @@
-#include "core/clsini.h"
-#include "core/engine/zqnt.h"
+#include "app/mdi.h"
+#include "app/startup.h"
 #include "core/forms.h"
-#include "core/mdi.h"
-#include "core/startup.h"
 #include "core/state.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/programfolder.h"
 #include "platform/media/mediaplayer.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/picturebox.h"
 #include "testing/fadd/fadd.h"
 #include "testing/gf/gf.h"
+#include "testing/zqnt/zqnt.h"
 
 #include "support/programfixture.h"
 

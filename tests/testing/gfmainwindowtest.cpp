@@ -2,14 +2,14 @@
 
 #include "testing/gfrunfixture.h"
 
-#include "core/engine/zqnt.h"
+#include "app/mdi.h"
 #include "core/forms.h"
-#include "core/mdi.h"
 #include "core/state.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/interaction.h"
 #include "testing/gf/gf.h"
+#include "testing/zqnt/zqnt.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -3,14 +3,13 @@
 
 #include "testing/gfrunfixture.h"
 
+#include "app/mdi.h"
 #include "controls/zqrich/zqrich.h"
-#include "core/clsini.h"
-#include "core/engine/zqnt.h"
 #include "core/forms.h"
-#include "core/mdi.h"
 #include "core/scramble.h"
 #include "core/state.h"
 #include "platform/errors/error.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/programfolder.h"
 #include "platform/runtime/clock.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/interaction.h"
 #include "support/localeguard.h"
 #include "testing/gf/gf.h"
+#include "testing/zqnt/zqnt.h"
 
 #include <QDirIterator>
 

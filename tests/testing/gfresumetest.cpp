@@ -3,16 +3,16 @@
 
 #include "testing/gfrunfixture.h"
 
+#include "app/mdi.h"
 #include "controls/zqrich/zqrich.h"
-#include "core/clsini.h"
-#include "core/engine/zqnt.h"
 #include "core/forms.h"
-#include "core/mdi.h"
 #include "core/state.h"
+#include "platform/files/clsini.h"
 #include "platform/runtime/clock.h"
 #include "platform/ui/interaction.h"
 #include "testing/gf/gf.h"
 #include "testing/zqcentral/zqcentral.h"
+#include "testing/zqnt/zqnt.h"
 
 #include <gtest/gtest.h>
 

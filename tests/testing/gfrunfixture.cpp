@@ -6,11 +6,10 @@
 #include "controls/zqcaps/zqcaps.h"
 #include "controls/zqlink/zqlink.h"
 #include "controls/zqrich/zqrich.h"
-#include "core/clsini.h"
-#include "core/engine/zqnt.h"
 #include "core/forms.h"
 #include "core/scramble.h"
 #include "core/state.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/paths.h"
 #include "platform/files/programfolder.h"
@@ -24,6 +23,7 @@
 #include "testing/gf/gf.h"
 #include "testing/zqcentral/zqcentral.h"
 #include "testing/zqcontrol/zqcontrol.h"
+#include "testing/zqnt/zqnt.h"
 
 #include "support/listclicks.h"
 

@@ -3,17 +3,17 @@
 
 #include "testing/gfrunfixture.h"
 
+#include "app/mdi.h"
 #include "controls/zqrich/zqrich.h"
-#include "core/clsini.h"
-#include "core/engine/zqnt.h"
 #include "core/forms.h"
-#include "core/mdi.h"
 #include "core/state.h"
+#include "platform/files/clsini.h"
 #include "platform/files/paths.h"
 #include "platform/files/programfolder.h"
 #include "platform/text/conversions.h"
 #include "platform/ui/interaction.h"
 #include "testing/gf/gf.h"
+#include "testing/zqnt/zqnt.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,12 @@
 
 #include "testing/gfrunfixture.h"
 
+#include "app/mdi.h"
 #include "controls/zqcaps/zqcaps.h"
 #include "controls/zqrich/zqrich.h"
-#include "core/clsini.h"
-#include "core/engine/zqnt.h"
 #include "core/forms.h"
-#include "core/mdi.h"
 #include "core/state.h"
+#include "platform/files/clsini.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/image.h"
@@ -20,6 +19,7 @@
 #include "testing/gf/gf.h"
 #include "testing/zqcentral/zqcentral.h"
 #include "testing/zqcontrol/zqcontrol.h"
+#include "testing/zqnt/zqnt.h"
 
 #include <QApplication>
 #include <QMouseEvent>

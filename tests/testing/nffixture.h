@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/clsini.h"
 #include "core/forms.h"
 #include "core/langtext.h"
 #include "core/state.h"
+#include "platform/files/clsini.h"
 #include "platform/files/programfolder.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/scrollbar.h"

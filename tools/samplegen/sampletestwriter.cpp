@@ -2,9 +2,9 @@
 
 #include "samplerichtext.h"
 
-#include "core/clsini.h"
 #include "core/questionfile.h"
 #include "core/scramble.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/text/codepage.h"
 

@@ -1,17 +1,16 @@
 #include "screenshotroad.h"
 
 #include "admin/mf/mf.h"
+#include "app/mdi.h"
+#include "app/startup.h"
 #include "authoring/af/af.h"
 #include "authoring/ff/ff.h"
 #include "authoring/frm/frm.h"
 #include "controls/zqgrid/zqgrid.h"
 #include "controls/zqlist/zqlist.h"
-#include "core/clsini.h"
-#include "core/engine/zqnt.h"
 #include "core/forms.h"
-#include "core/mdi.h"
-#include "core/startup.h"
 #include "core/state.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/paths.h"
 #include "platform/files/programfolder.h"
@@ -24,6 +23,7 @@
 #include "testing/bf/studentfolder.h"
 #include "testing/gf/gf.h"
 #include "testing/zqcentral/zqcentral.h"
+#include "testing/zqnt/zqnt.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,16 +7,15 @@
 #include "controls/skin/skinfile.h"
 #include "controls/zqlist/zqlist.h"
 #include "core/admintoken.h"
-#include "core/clsini.h"
 #include "core/forms.h"
 #include "core/langtext.h"
 #include "core/log.h"
-#include "core/mdi.h"
 #include "core/notice.h"
 #include "core/password.h"
 #include "core/product.h"
 #include "core/state.h"
 #include "platform/errors/error.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/paths.h"
 #include "platform/files/programfolder.h"
@@ -115,7 +114,7 @@ void KF::buildPrompt() {
     Com1->Move(120, 3720, 1695, 375);
 
     Com2->Click.connect([this] { Com2_Click(); });
-    Com1->Click.connect([] { forms::MDI().unload(); });
+    Com1->Click.connect([] { forms::mainWindow().unload(); });
     Check1->Click.connect([this] { Check1_Click(); });
 }
 
@@ -176,7 +175,7 @@ void KF::buildSettings() {
 
 void KF::Form_Load() {
     LogLine(QStringLiteral("<KGF.Load=0>"), true);
-    forms::MDI().setCaption(ProductTitle() + QStringLiteral(" ") + text(52));
+    forms::mainWindow().setCaption(ProductTitle() + QStringLiteral(" ") + text(52));
     Move(0, 0, platform::ui::Screen::width(), platform::ui::Screen::height());
 
     FR1->setCaption(text(0));
@@ -241,7 +240,7 @@ void KF::setAFSK(const QString& value) {
 }
 
 void KF::startAdminWork() {
-    MDI& main = forms::MDI();
+    platform::ui::MdiForm& main = forms::mainWindow();
     main.setCaption(ProductTitle() + QStringLiteral(" ") + text(51));
     LogLine(QStringLiteral("<KGF.AFSK=true.B>"), true);
     LogLine(QStringLiteral("<KGF.AFSK=true.00>"), true);

@@ -6,14 +6,12 @@
 #include "authoring/af/af.h"
 #include "authoring/ff/ff.h"
 #include "authoring/frm/frm.h"
-#include "core/clsini.h"
 #include "core/forms.h"
 #include "core/log.h"
-#include "core/mdi.h"
 #include "core/product.h"
-#include "core/startup.h"
 #include "core/state.h"
 #include "platform/errors/error.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/paths.h"
 #include "platform/files/programfolder.h"
@@ -160,7 +158,7 @@ void MF::setWHO(std::uint8_t vWHO) {
         setEnabled(true);
     }
     LogLine(QStringLiteral("<MGF.Who=1>"), true);
-    MDI& main = forms::MDI();
+    platform::ui::MdiForm& main = forms::mainWindow();
     if (vWHO == 0) {
         LogLine(QStringLiteral("<MGF.Who=K0B>"), true);
         kf.setEnabled(true);
@@ -247,7 +245,7 @@ void MF::IMG_Click(int Index) {
     if (state().MFOpen)
         unload();
     if (state().MDIOpen) {
-        MDI& main = forms::MDI();
+        platform::ui::MdiForm& main = forms::mainWindow();
         main.setTag(QStringLiteral("DIE"));
         main.unload();
     }

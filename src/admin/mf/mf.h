@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/viewswitch.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/form.h"
 
@@ -15,7 +16,7 @@ class Menu;
 // The administrator's toolbar across the top of the main window: the pictures of the views
 // and of the exit, the about menu and the function keys. It owns the view switch WHO, which
 // shows one administration window, hides the others and writes the main window's caption.
-class MF : public platform::ui::Form {
+class MF : public platform::ui::Form, public ViewSwitch {
     Q_OBJECT
 public:
     explicit MF(platform::ui::MdiForm* main);
@@ -24,18 +25,18 @@ public:
     // toolbar hidden), 5 the preview of the edited question, 6 its end (back to the editor);
     // any other hides the settings, statistics and tests.
     std::uint8_t WHO() const { return who_; }
-    void setWHO(std::uint8_t vWHO);
+    void setWHO(std::uint8_t vWHO) override;
 
     // The folder of the test whose edited question the preview shows.
     QString TestFdN() const { return testFdN_; }
-    void setTestFdN(const QString& folder) { testFdN_ = folder; }
+    void setTestFdN(const QString& folder) override { testFdN_ = folder; }
 
     // Copies source to destination unless a file of that name exists; false then, and on any
     // failure of the copy.
     static bool CopyIfAbsent(const QString& source, const QString& destination);
 
     // The administration shortcuts: F2 to F5 switch views, F6 the about box, F8 leaves.
-    void Form_KeyDown(int KeyCode, int Shift);
+    void Form_KeyDown(int KeyCode, int Shift) override;
     // Index 0 to 2 switch views, 3 leaves the program.
     void IMG_Click(int Index);
 

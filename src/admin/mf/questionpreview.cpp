@@ -3,18 +3,18 @@
 #include "admin/mf/mf.h"
 #include "authoring/ff/ff.h"
 #include "authoring/frm/frm.h"
-#include "core/clsini.h"
-#include "core/engine/zqnt.h"
 #include "core/forms.h"
 #include "core/log.h"
-#include "core/mdi.h"
 #include "core/product.h"
 #include "core/state.h"
 #include "platform/errors/error.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/programfolder.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/mdiform.h"
 #include "testing/gf/gf.h"
+#include "testing/zqnt/zqnt.h"
 
 #include <exception>
 
@@ -56,7 +56,7 @@ bool QuestionPreview::run(const QString& testFolder) {
     log(QStringLiteral("<MGF.WHO=5.1>"));
     GF& test = forms::GF();
     test.Move(0, 0);
-    test.setHeight(forms::MDI().Height() - 650);
+    test.setHeight(forms::mainWindow().Height() - 650);
     log(QStringLiteral("<MGF.WHO=5.2>"));
     ZQNT& engine = s.TestEngine();
     engine.setMyName(QStringLiteral("TestName"));

@@ -1,9 +1,9 @@
 #include "admin/sf/resultrows.h"
 
-#include "core/clsini.h"
-#include "core/engine/resultlog.h"
+#include "core/run/resultlog.h"
 #include "core/scramble.h"
 #include "platform/errors/error.h"
+#include "platform/files/clsini.h"
 #include "platform/files/paths.h"
 #include "platform/text/conversions.h"
 

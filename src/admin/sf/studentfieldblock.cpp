@@ -1,6 +1,6 @@
 #include "admin/sf/studentfieldblock.h"
 
-#include "core/clsini.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 
 #include <algorithm>

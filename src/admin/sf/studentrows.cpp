@@ -1,9 +1,9 @@
 #include "admin/sf/studentrows.h"
 
-#include "core/clsini.h"
 #include "core/log.h"
 #include "core/scramble.h"
 #include "platform/errors/error.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/paths.h"
 #include "platform/files/programfolder.h"

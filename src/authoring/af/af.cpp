@@ -1,6 +1,5 @@
 #include "authoring/af/af.h"
 
-#include "admin/mf/mf.h"
 #include "authoring/ff/ff.h"
 #include "controls/zqgrid/zqgrid.h"
 #include "core/forms.h"
@@ -8,6 +7,7 @@
 #include "core/log.h"
 #include "core/product.h"
 #include "core/state.h"
+#include "core/viewswitch.h"
 #include "platform/errors/error.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/paths.h"
@@ -171,7 +171,7 @@ void AF::cED_Click() {
     questions.InitMe(dataFolder() + u'\\' + test);
     questions.setLeft(0);
     questions.setTop(0);
-    forms::MF().setWHO(4);
+    forms::viewSwitch().setWHO(4);
 }
 
 void AF::Form_KeyDown(int KeyCode, int Shift) {
@@ -183,7 +183,7 @@ void AF::Form_KeyDown(int KeyCode, int Shift) {
         else if (KeyCode == 'E')
             cED_Click();
     }
-    forms::MF().Form_KeyDown(KeyCode, Shift);
+    forms::viewSwitch().Form_KeyDown(KeyCode, Shift);
 }
 
 void AF::Form_Unload() {

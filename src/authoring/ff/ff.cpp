@@ -1,17 +1,16 @@
 #include "authoring/ff/ff.h"
 
-#include "admin/mf/mf.h"
 #include "authoring/frm/frm.h"
 #include "controls/zqgrid/zqgrid.h"
 #include "core/forms.h"
 #include "core/langtext.h"
 #include "core/log.h"
-#include "core/mdi.h"
 #include "core/notice.h"
 #include "core/product.h"
 #include "core/questionfile.h"
 #include "core/scramble.h"
 #include "core/state.h"
+#include "core/viewswitch.h"
 #include "platform/errors/error.h"
 #include "platform/files/filesystem.h"
 #include "platform/ui/colors.h"
@@ -310,13 +309,13 @@ void FF::Form_KeyDown(int KeyCode, int Shift) {
 
 void FF::CEx_Click() {
     unload();
-    MDI& main = forms::MDI();
+    platform::ui::MdiForm& main = forms::mainWindow();
     if (main.WindowState() == 0)
         main.setWidth(main.Width());
     else if (main.WindowState() == 2)
         main.setWindowState(2);
     main.setBackColor(platform::ui::Colors::ButtonFace);
-    forms::MF().setWHO(2);
+    forms::viewSwitch().setWHO(2);
 }
 
 void FF::Form_Resize() {
@@ -332,7 +331,7 @@ void FF::Form_Unload() {
         editor->unload();
     log(QStringLiteral("<FGF.UnLoad.1>"));
     log(QStringLiteral("<FGF.UnLoad=2>"));
-    forms::MF().setWHO(2);
+    forms::viewSwitch().setWHO(2);
     log(QStringLiteral("<FGF.UnLoad=3>"));
     state().FFOpen = false;
 }

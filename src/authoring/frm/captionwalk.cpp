@@ -1,6 +1,6 @@
 #include "authoring/frm/captionwalk.h"
 
-#include "core/clsini.h"
+#include "platform/files/clsini.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/label.h"

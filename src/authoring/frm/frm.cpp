@@ -1,6 +1,5 @@
 #include "authoring/frm/frm.h"
 
-#include "admin/mf/mf.h"
 #include "authoring/ff/ff.h"
 #include "authoring/frm/answerstep.h"
 #include "authoring/frm/captionwalk.h"
@@ -8,13 +7,13 @@
 #include "authoring/steps/attachmentsstep.h"
 #include "authoring/steps/gradingstep.h"
 #include "authoring/steps/variablesstep.h"
-#include "core/clsini.h"
 #include "core/forms.h"
 #include "core/langtext.h"
-#include "core/mdi.h"
 #include "core/questionfile.h"
 #include "core/state.h"
+#include "core/viewswitch.h"
 #include "platform/errors/error.h"
+#include "platform/files/clsini.h"
 #include "platform/files/paths.h"
 #include "platform/files/programfolder.h"
 #include "platform/rich/richtextbox.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/interaction.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/label.h"
+#include "platform/ui/mdiform.h"
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/textbox.h"
 #include "testing/zqcontrol/zqcontrol.h"
@@ -122,8 +122,8 @@ void frm::Form_KeyDown(int& KeyCode, int Shift) {
 void frm::cW_Click(int index) { showStep(index); }
 
 void frm::ComTEST_Click() {
-    forms::MF().setTestFdN(gFold_);
-    forms::MF().setWHO(5);
+    forms::viewSwitch().setTestFdN(gFold_);
+    forms::viewSwitch().setWHO(5);
 }
 
 void frm::showStep(int k) {
@@ -138,7 +138,7 @@ void frm::showStep(int k) {
 }
 
 void frm::keepInsideMainWindow() {
-    const ::MDI* main = forms::peekMDI();
+    const platform::ui::MdiForm* main = forms::peekMainWindow();
     if (!main || Tag() == QLatin1String("NORESIZE"))
         return;
     if (Top() < main->Top() + 650)

@@ -1,12 +1,12 @@
 #include "authoring/steps/attachmentsstep.h"
 
 #include "controls/zqgrid/zqgrid.h"
-#include "core/clsini.h"
 #include "core/langtext.h"
 #include "core/product.h"
 #include "core/scramble.h"
 #include "core/state.h"
 #include "platform/errors/error.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/paths.h"
 #include "platform/files/programfolder.h"

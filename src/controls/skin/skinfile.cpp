@@ -1,7 +1,6 @@
 #include "controls/skin/skinfile.h"
 
-#include "core/product.h"
-#include "core/state.h"
+#include "controls/skin/currentskin.h"
 #include "platform/errors/error.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/paths.h"
@@ -10,12 +9,13 @@
 #include "platform/ui/interaction.h"
 #include "platform/ui/pictures.h"
 
+#include <QGuiApplication>
 #include <QSet>
 
 using platform::Error;
 using platform::text::Conversions;
 
-SkinFile::SkinFile() : SkinFile(state().SkinName) {}
+SkinFile::SkinFile() : SkinFile(CurrentSkinName()) {}
 
 SkinFile::SkinFile(const QString& skinName) : folder_(folderOf(skinName)) {
     ini_.setFileName(path());
@@ -120,7 +120,7 @@ void SkinFile::reportOnce(const Error& error) {
     shown().insert(error.message());
     platform::ui::Interaction::current().messageBox(
         error.message() + QStringLiteral("\r\nЭлемент показан без оформления."), platform::ui::MsgBox::Exclamation,
-        ProductTitle());
+        QGuiApplication::applicationDisplayName());
 }
 
 void SkinFile::forgetReports() { shown().clear(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/clsini.h"
+#include "platform/files/clsini.h"
 
 #include <QPixmap>
 #include <QString>
@@ -17,7 +17,7 @@ class Error;
 // be loaded; controls catch it, report it once (reportOnce) and fall back to the plain look.
 class SkinFile {
 public:
-    // The active skin (SkinName of the module state).
+    // The active skin (CurrentSkinName).
     SkinFile();
     explicit SkinFile(const QString& skinName);
 

@@ -1,6 +1,6 @@
 #include "controls/zqlink/zqlink.h"
 
-#include "core/state.h"
+#include "controls/skin/currentskin.h"
 #include "platform/errors/error.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -47,7 +47,7 @@ zqLink::zqLink(platform::ui::Control* container, const QString& name) : UserCont
         part->Click.connect([this] { flip(); });
     }
     showPlain();
-    if (!state().SkinName.isEmpty())
+    if (!CurrentSkinName().isEmpty())
         applySkin();
     Resize.connect([this] { layout(); });
     layout();

@@ -1,7 +1,7 @@
 #include "controls/zqrich/zqrich.h"
 
+#include "controls/skin/currentskin.h"
 #include "controls/skin/skinfile.h"
-#include "core/state.h"
 #include "platform/errors/error.h"
 #include "platform/rich/richtextbox.h"
 #include "platform/text/conversions.h"
@@ -141,7 +141,7 @@ void zqRich::layout() {
         Move(Left(), Top(), std::max(Width(), MinimumSize), std::max(Height(), MinimumSize));
         return;
     }
-    if (state().SkinName.isEmpty()) {
+    if (CurrentSkinName().isEmpty()) {
         layOutPlain();
         return;
     }

@@ -1,16 +1,14 @@
 #include "testing/bf/bf.h"
 
 #include "controls/zqlist/zqlist.h"
-#include "core/clsini.h"
-#include "core/engine/zqnt.h"
 #include "core/forms.h"
 #include "core/langtext.h"
 #include "core/log.h"
-#include "core/mdi.h"
 #include "core/product.h"
 #include "core/state.h"
 #include "core/traceloghold.h"
 #include "platform/errors/error.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/paths.h"
 #include "platform/files/programfolder.h"
@@ -19,9 +17,11 @@
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/mdiform.h"
 #include "testing/bf/studentfolder.h"
 #include "testing/bf/studentname.h"
 #include "testing/nf/nf.h"
+#include "testing/zqnt/zqnt.h"
 
 using namespace platform::ui;
 using platform::files::FileSystem;
@@ -199,7 +199,7 @@ void BF::enterAdministration() {
     LogLine(QStringLiteral("<ENTER.ADMIN ENTER>    Вход администратора."), true);
     state().RunMode = State::PasswordPending;
     unload();
-    MDI& mdi = forms::MDI();
+    platform::ui::MdiForm& mdi = forms::mainWindow();
     mdi.setEnabled(true);
     mdi.Show();
 }

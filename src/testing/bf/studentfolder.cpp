@@ -1,8 +1,8 @@
 #include "testing/bf/studentfolder.h"
 
-#include "core/clsini.h"
 #include "core/log.h"
 #include "core/scramble.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/paths.h"
 

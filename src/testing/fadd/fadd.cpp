@@ -1,12 +1,10 @@
 #include "testing/fadd/fadd.h"
 
-#include "core/clsini.h"
-#include "core/engine/zqnt.h"
 #include "core/forms.h"
-#include "core/mdi.h"
 #include "core/product.h"
 #include "core/state.h"
 #include "platform/errors/error.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/paths.h"
 #include "platform/media/mediaplayer.h"
@@ -15,8 +13,10 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/image.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/mdiform.h"
 #include "platform/ui/picturebox.h"
 #include "testing/gf/gf.h"
+#include "testing/zqnt/zqnt.h"
 
 #include <initializer_list>
 
@@ -38,7 +38,7 @@ void log(const QString& text) {
 
 }  // namespace
 
-fAdd::fAdd() : Form(QStringLiteral("fAdd"), &forms::MDI()) {
+fAdd::fAdd() : Form(QStringLiteral("fAdd"), &forms::mainWindow()) {
     state().fAddOpen = true;
     setBorderStyle(4);
     setMinButton(false);
@@ -91,7 +91,7 @@ void fAdd::Init(const QString& FileN, std::uint8_t Typ, const QString& Capss) {
             log(QStringLiteral("<SYS:FAD:FNF>"));
             return;
         }
-        Move(forms::MDI().Width() - 1000 - Width(), 0);
+        Move(forms::mainWindow().Width() - 1000 - Width(), 0);
         switch (Typ) {
         case 0:
             use(RTB);

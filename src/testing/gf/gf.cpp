@@ -1,19 +1,16 @@
 #include "testing/gf/gf.h"
 
-#include "admin/mf/mf.h"
 #include "core/questionfile.h"
 #include "testing/fadd/fadd.h"
 
 #include "controls/zqcaps/zqcaps.h"
 #include "controls/zqrich/zqrich.h"
-#include "core/clsini.h"
-#include "core/engine/zqnt.h"
 #include "core/forms.h"
 #include "core/langtext.h"
-#include "core/mdi.h"
 #include "core/product.h"
-#include "core/startup.h"
 #include "core/state.h"
+#include "core/viewswitch.h"
+#include "platform/files/clsini.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/interaction.h"
@@ -21,6 +18,7 @@
 #include "platform/ui/mdiform.h"
 #include "platform/ui/menu.h"
 #include "testing/zqcentral/zqcentral.h"
+#include "testing/zqnt/zqnt.h"
 
 using platform::ui::CommandButton;
 using platform::ui::FontSpec;
@@ -169,7 +167,7 @@ void GF::Form_Resize() {
     RTB->setHeight(0.599 * Height());
     RTW->setWidth(Width() - 240);
     RTW->setHeight(Height() - RTW->Top());
-    const std::uint32_t color = forms::MDI().BackColor();
+    const std::uint32_t color = forms::mainWindow().BackColor();
     for (Frame* row : {Frame1, Frame2}) {
         row->setTop(RTB->Top() + RTB->Height() + 120);
         row->setBackColor(color);
@@ -197,7 +195,7 @@ void GF::Skip_Click() {
 
 void GF::Com3_Click() {
     if (state().RunMode == State::Preview) {
-        forms::MF().setWHO(6);
+        forms::viewSwitch().setWHO(6);
         return;
     }
     if (state().RunMode != State::Testing)
@@ -232,7 +230,7 @@ void GF::cPR_Click(int Index) {
 
 void GF::Close_Click() {
     unload();
-    if (::MDI* main = forms::peekMDI())
+    if (platform::ui::MdiForm* main = forms::peekMainWindow())
         main->unload();
     state().dropTestEngine();
     CloseAll();

@@ -1,10 +1,10 @@
 #include "testing/nf/nf.h"
 
-#include "core/clsini.h"
 #include "core/langtext.h"
 #include "core/product.h"
 #include "core/state.h"
 #include "platform/errors/error.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/paths.h"
 #include "platform/files/programfolder.h"

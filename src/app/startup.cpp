@@ -1,0 +1,162 @@
+#include "app/startup.h"
+
+#include "admin/kf/kf.h"
+#include "admin/mf/mf.h"
+#include "admin/sf/sf.h"
+#include "app/mdi.h"
+#include "authoring/af/af.h"
+#include "authoring/ff/ff.h"
+#include "authoring/frm/frm.h"
+#include "core/admintoken.h"
+#include "core/commandline.h"
+#include "core/forms.h"
+#include "core/log.h"
+#include "core/password.h"
+#include "core/product.h"
+#include "core/programerror.h"
+#include "core/state.h"
+#include "platform/errors/error.h"
+#include "platform/files/clsini.h"
+#include "platform/files/filesystem.h"
+#include "platform/files/paths.h"
+#include "platform/files/programfolder.h"
+#include "platform/text/conversions.h"
+#include "platform/ui/dispatcher.h"
+#include "platform/ui/interaction.h"
+#include "platform/ui/singleinstance.h"
+#include "testing/bf/bf.h"
+#include "testing/fadd/fadd.h"
+#include "testing/nf/nf.h"
+
+#include <QStringList>
+
+using platform::files::FileSystem;
+using platform::files::ProgramFolder;
+using platform::ui::Interaction;
+
+namespace {
+
+QString sysIniPath() { return ProgramFolder::path() + QStringLiteral("\\Zero\\Sys.ini"); }
+
+// A value of [Advance] that must be there; a fault is noted for the start-up message.
+QString advanceValue(const ClsINI& sysIni, const QString& key, QStringList& faults) {
+    const QString value = sysIni.Value(QStringLiteral("Advance"), key);
+    if (value == ClsINI::missing()) {
+        faults << QStringLiteral("нет ключа [Advance] %1").arg(key);
+        return QString();
+    }
+    return value;
+}
+
+}  // namespace
+
+void Main(const QString& commandLine) {
+    State& s = state();
+    s.LogsOn = true;
+    s.ScrambleOn = true;
+    s.RunMode = State::Testing;
+    s.ComLine = commandLine;
+
+    if (!FileSystem::isFile(sysIniPath())) {
+        Interaction::current().messageBox(
+            QStringLiteral("Не найден файл настроек %1.\r\nПрограмма не может быть запущена.")
+                .arg(platform::files::Paths::resolve(sysIniPath())),
+            platform::ui::MsgBox::Critical, ProductTitle());
+        Interaction::current().endProgram(2);
+    }
+    auto sysIni = std::make_unique<ClsINI>();
+    sysIni->setFileName(sysIniPath());
+
+    QStringList faults;
+    if (sysIni->readFromUtf8())
+        faults << ClsINI::readFromUtf8Fault();
+    const QString logs = advanceValue(*sysIni, QStringLiteral("Logs"), faults);
+    if (platform::text::Conversions::isNumeric(logs))
+        s.LogsOn = platform::text::Conversions::toDouble(logs) == 1;
+    else if (!logs.isEmpty())
+        faults << QStringLiteral("[Advance] Logs = \"%1\" не число").arg(logs);
+
+    LogLine(QStringLiteral("<SUB.LOAD>              Программа запущена."), true);
+    LogLine(QStringLiteral("<SUB.LOAD.ComLine=") + CommandLine::masked(s.ComLine) + QStringLiteral(">"), true);
+
+    s.SkinName = advanceValue(*sysIni, QStringLiteral("Skin"), faults);
+    LogLine(QStringLiteral("<ENTER.LOAD.Skin>       Скины трансляции : ") + s.SkinName, true);
+
+    const QString language = advanceValue(*sysIni, QStringLiteral("ILang"), faults);
+    const QString languageFile = ProgramFolder::path() + QStringLiteral("\\ZERO\\") + language + QStringLiteral("=LANG.TXT");
+    if (!language.isEmpty() && !FileSystem::isFile(languageFile))
+        faults << QStringLiteral("нет файла языка %1").arg(platform::files::Paths::resolve(languageFile));
+    s.Lang().setFileName(languageFile);
+    LogLine(QStringLiteral("<ENTER.LOAD.Lang>       Язык трансляции : ") + language, true);
+
+    QStringList report;
+    if (!faults.isEmpty())
+        report << QStringLiteral("Файл настроек %1:\r\n%2")
+                      .arg(platform::files::Paths::resolve(sysIniPath()), faults.join(QStringLiteral("\r\n")));
+    if (s.Lang().readFromUtf8())
+        report << QStringLiteral("Файл языка %1:\r\n%2")
+                      .arg(platform::files::Paths::resolve(languageFile), ClsINI::readFromUtf8Fault());
+    if (!report.isEmpty())
+        Interaction::current().messageBox(report.join(QStringLiteral("\r\n\r\n")), platform::ui::MsgBox::Exclamation,
+                                          ProductTitle());
+
+    if (platform::ui::SingleInstance::previousInstance(ProgramFolder::path())) {
+        LogLine(QStringLiteral("<SUB.ERROR:PrevInst>   Ошибка запуска: повторная загузка>"), true);
+        RaiseProgramError(710);
+    }
+
+    const QStringList passwords = CommandLine::adminPasswords(s.ComLine);
+    for (const QString& given : passwords) {
+        s.RunMode = State::PasswordPending;
+        if (Password::stored(*sysIni) == given)
+            s.AdminToken = AdminTokenValue();
+    }
+    sysIni.reset();
+
+    if (s.RunMode == State::Testing) {
+        // Main ends when the entry form closes; whatever it opened runs on.
+        forms::BF().Show(1);
+    } else if (s.RunMode == State::PasswordPending) {
+        MDI& mdi = forms::MDI();
+        mdi.setAFSK(s.AdminToken);
+        mdi.setEnabled(true);
+        mdi.Show();
+    }
+}
+
+void CloseAll() {
+    State& s = state();
+    // The order of the unloads; each window clears its own flag when it unloads.
+    struct Loaded {
+        bool State::*flag;
+        std::function<platform::ui::Form*()> peek;
+    };
+    const Loaded windows[] = {
+        {&State::AFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekAF()); }},
+        {&State::BFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekBF()); }},
+        {&State::fAddOpen, [] { return static_cast<platform::ui::Form*>(forms::peekfAdd()); }},
+        {&State::FFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekFF()); }},
+        {&State::frmOpen, [] { return static_cast<platform::ui::Form*>(forms::peekfrm()); }},
+        {&State::KFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekKF()); }},
+        {&State::NFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekNF()); }},
+        {&State::SFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekSF()); }},
+        {&State::MFOpen, [] { return static_cast<platform::ui::Form*>(forms::peekMF()); }},
+        {&State::MDIOpen, [] { return static_cast<platform::ui::Form*>(forms::peekMDI()); }},
+    };
+    // A second pass unloads what an unload of the first loaded again.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Loaded& window : windows) {
+            if (!(s.*window.flag))
+                continue;
+            if (platform::ui::Form* form = window.peek())
+                form->unload();
+            else
+                s.*window.flag = false;
+        }
+    }
+    // The test window is not in the list: it lives in the main window and closes with it.
+    if (s.ZQNTOpen)
+        s.dropTestEngine();
+    platform::ui::Dispatcher::processPending();
+    s.releaseLang();
+}

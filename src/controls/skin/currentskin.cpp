@@ -1,0 +1,6 @@
+#include "controls/skin/currentskin.h"
+
+QString& CurrentSkinName() {
+    static QString name;
+    return name;
+}

@@ -1,0 +1,86 @@
+// The engine's saved run: written at every question, offered for resuming at the start.
+
+#include "testing/zqnt/zqnt.h"
+
+#include "core/forms.h"
+#include "core/langtext.h"
+#include "core/product.h"
+#include "core/run/runstate.h"
+#include "core/state.h"
+#include "platform/errors/error.h"
+#include "platform/files/clsini.h"
+#include "platform/files/paths.h"
+#include "platform/ui/interaction.h"
+#include "platform/ui/mdiform.h"
+
+using platform::files::Paths;
+using platform::ui::Interaction;
+namespace MsgBox = platform::ui::MsgBox;
+
+void ZQNT::SaveState(int count) {
+    if (preview())
+        return;
+    Log(QStringLiteral("<SYS:STC:B>"));
+    const RunState file(run_.UserFolder);
+    try {
+        file.save(run_, count, state().VarValues);
+    } catch (const platform::Error& error) {
+        if (!saveFaultShown_)
+            warn(QStringLiteral("Ход теста ученика %1 (%2) не сохраняется: %3\r\nТест идёт дальше; если программа "
+                                "закроется, его придётся начать заново.")
+                     .arg(run_.MyName, run_.Group, error.message()));
+        saveFaultShown_ = true;
+    }
+    Log(QStringLiteral("<SYS:STC:E>"));
+}
+
+void ZQNT::LoadState(int count, bool ask) {
+    if (preview())
+        return;
+    Log(QStringLiteral("<SYS:RTS:B>"));
+    const RunState file(run_.UserFolder);
+    if (!file.readable())
+        return;
+    if (ask) {
+        if (const auto damage = file.damage(run_.lastIndex() + 1)) {
+            setStateAside(file, *damage, QStringLiteral("Тест начинается заново"));
+        } else {
+            const QString question = WithLineBreaks(state().Lang().Value(QStringLiteral("ERROR"), QStringLiteral("000")));
+            switch (Interaction::current().messageBox(question, MsgBox::YesNoCancel + MsgBox::Question, ProductTitle())) {
+            case MsgBox::Yes:
+                Log(QStringLiteral("<SYS:RTS:NTLB>Пользователь загружает незавершенный тест."));
+                restoreRun(file);
+                Log(QStringLiteral("<SYS:RTS:NTLE>Незавершенный тест загружен."));
+                break;
+            case MsgBox::No:
+                platform::ignoreErrors([&] { file.truncate(); });
+                Log(QStringLiteral("<SYS:RTS:NTE>Пользователь не продолжил незавершенный тест."));
+                break;
+            default:
+                Log(QStringLiteral("<SYS:RTS:EX>Пользовтель не загрузил незавершенный тест."));
+                log_.flush();
+                Interaction::current().endProgram(0);
+            }
+        }
+    }
+    if (count >= 0 && !file.restoreVariables(run_.CurrentIndex, count, state().VarValues))
+        setStateAside(file, QStringLiteral("значения переменных вопроса %1 не числа").arg(run_.CurrentIndex),
+                      QStringLiteral("Вопрос показан с новыми значениями"));
+    Log(QStringLiteral("<SYS:RTS:E>"));
+}
+
+void ZQNT::setStateAside(const RunState& file, const QString& fault, const QString& consequence) {
+    const bool kept = platform::ignoreErrors([&] { file.setAside(); });
+    warn(QStringLiteral("Сохранённый ход теста ученика %1 (%2) в файле %3 повреждён: %4.\r\n%5\r\n%6.")
+             .arg(run_.MyName, run_.Group, Paths::resolve(file.path()), fault,
+                  kept ? QStringLiteral("Файл сохранён как %1.").arg(Paths::resolve(file.damagedPath()))
+                       : QStringLiteral("Файл не удалось убрать."),
+                  consequence));
+}
+
+void ZQNT::restoreRun(const RunState& file) {
+    file.restore(run_);
+    forms::mainWindow().setCaption(ProductTitle() + u'[' + run_.MyName + u' ' + u'(' + run_.Group + u')' + QStringLiteral(" - ") +
+                            run_.TestCaption + u']');
+    run_.CurrentIndex = run_.nextUnanswered(run_.CurrentIndex);
+}
