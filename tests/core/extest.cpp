@@ -236,18 +236,32 @@ protected:
 };
 
 TEST_F(EXRandomTest, RndReseedsFromTheClockBeforeEveryDraw) {
-    Random::randomize();
-    const double draw = Random::next() * 10;
-    ASSERT_GE(draw, 0);
-    ASSERT_LT(draw, 10);
+    auto drawAt = [](qint64 later) {
+        Random::seed(7);
+        Clock::setFixed(QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0)).addMSecs(later));
+        return EX().Value(QStringLiteral("rnd(10)"));
+    };
+    const double draw = drawAt(0);
+    EXPECT_GE(draw, 0);
+    EXPECT_LT(draw, 10);
+    // The same state and the same moment give the same draw; another moment another one.
+    EXPECT_DOUBLE_EQ(drawAt(0), draw);
+    EXPECT_NE(drawAt(1000), draw);
+    EXPECT_NE(drawAt(1), draw);
+}
 
-    EXPECT_DOUBLE_EQ(EX().Value(QStringLiteral("rnd(10)")), draw);
-    // Both calls reseed from the same moment, so both draw the same first number.
-    EXPECT_EQ(EX().Value(QStringLiteral("rnd(10)-rnd(10)")), 0);
-    EXPECT_DOUBLE_EQ(EX().Value(QStringLiteral("rnd(10)+RND(10)")), 2 * draw);
-
-    Clock::advance(1000);
-    EXPECT_NE(EX().Value(QStringLiteral("rnd(10)")), draw);
+TEST_F(EXRandomTest, DrawsMadeInTheSameMillisecondDiffer) {
+    Random::seed(7);
+    int differ = 0;
+    int zero = 0;
+    for (int i = 0; i < 100; ++i) {
+        const double first = EX().Value(QStringLiteral("int(rnd(1000))"));
+        const double second = EX().Value(QStringLiteral("int(rnd(1000))"));
+        differ += first != second ? 1 : 0;
+        zero += EX().Value(QStringLiteral("rnd(1000)-rnd(1000)")) == 0 ? 1 : 0;
+    }
+    EXPECT_GE(differ, 99);
+    EXPECT_LE(zero, 1);
 }
 
 TEST(EXTest, DeepNestingIsRefusedAndLongChainsNeedNoStack) {

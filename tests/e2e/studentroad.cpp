@@ -16,6 +16,7 @@
 #include "platform/files/programfolder.h"
 #include "platform/rich/richtextbox.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/random.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/commandbutton.h"
@@ -101,6 +102,7 @@ bool StudentRoad::skinned() const { return !state().SkinName.isEmpty(); }
 
 void StudentRoad::startProgram(const std::function<void(BF&)>& atEntryForm) {
     platform::runtime::Clock::setFixed(startMoment);
+    platform::runtime::Random::seed(ProgramSeed);
     script->onModal(QStringLiteral("BF"), [atEntryForm](platform::ui::Form& form) { atEntryForm(static_cast<BF&>(form)); });
     Main(QString());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -35,8 +35,9 @@ protected:
     void useSkin(const QString& skin) const;
     bool skinned() const;
 
-    // Starts the program with no command line; the entry form is shown modally and answered
-    // by atEntryForm, which must close it (Exit or Enter).
+    // Starts the program with no command line, its generator from the fixture's seed; the
+    // entry form is shown modally and answered by atEntryForm, which must close it (Exit or
+    // Enter).
     void startProgram(const std::function<void(BF&)>& atEntryForm);
     // The program dies between two events: its windows and engine are gone without any
     // unloading, its lock is released; the files stay. The next start is a new process.

@@ -3,11 +3,15 @@
 #include "core/forms.h"
 #include "core/state.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/random.h"
 #include "platform/ui/singleinstance.h"
 
 #include <QCoreApplication>
 
-ProgramFixture::ProgramFixture(TempProgramFolder::Content content) : folder(content) { resetState(); }
+ProgramFixture::ProgramFixture(TempProgramFolder::Content content) : folder(content) {
+    resetState();
+    platform::runtime::Random::seed(ProgramSeed);
+}
 
 ProgramFixture::~ProgramFixture() {
     forms::discardAll();

@@ -9,9 +9,13 @@
 
 // A test of the program's own windows and services: a fresh module state, a fresh program
 // folder (empty or a copy of the built program folder's data) and the scripted conversation.
-// Every window is destroyed at the end and the clock goes back to the system's.
+// The generator starts from one seed, so that with the clock fixed a test draws the same
+// numbers whatever ran before it. Every window is destroyed at the end and the clock goes back
+// to the system's.
 class ProgramFixture : public testing::Test {
 protected:
+    static constexpr unsigned ProgramSeed = 1;
+
     explicit ProgramFixture(TempProgramFolder::Content content = TempProgramFolder::Content::Empty);
     ~ProgramFixture() override;
 

@@ -16,6 +16,7 @@
 #include "platform/rich/richtextbox.h"
 #include "platform/rich/rtfwriter.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/random.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/image.h"
 #include "platform/ui/listbox.h"
@@ -147,6 +148,7 @@ void RunFixture::killProgram() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QString skin = state().SkinName;
     resetState();
+    platform::runtime::Random::seed(ProgramSeed);
     useSkin(!skin.isEmpty());
     useLanguage(language_);
 }

@@ -15,7 +15,8 @@ class ZQNT;
 // A student's run through the real test window: the program's data (language files, the
 // shipped skin and report styles), a registered student, a test folder whose question files
 // are written by the question writer, and the student's actions as mouse clicks and typing on
-// the plain or the skinned controls. The clock is fixed, so a random choice is repeatable.
+// the plain or the skinned controls. The clock is fixed and every start of the program begins
+// from one seed, so a random choice is repeatable.
 class RunFixture : public ProgramDataFixture {
 protected:
     RunFixture();
@@ -44,8 +45,8 @@ protected:
     QStringList questionFiles() const;
     // Starts the run as the entry form does.
     void start(bool byRand = false);
-    // The program is gone (killed between two questions): its windows, its engine and its
-    // module state; the files stay. The next start() is a new sign-in.
+    // The program is gone (killed between two questions): its windows, its engine, its module
+    // state and its generator's state; the files stay. The next start() is a new sign-in.
     void killProgram();
 
     ZQNT& engine() const;

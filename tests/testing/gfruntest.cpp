@@ -10,6 +10,7 @@
 #include "platform/files/clsini.h"
 #include "platform/files/paths.h"
 #include "platform/files/programfolder.h"
+#include "platform/runtime/random.h"
 #include "platform/text/conversions.h"
 #include "platform/ui/interaction.h"
 #include "testing/gf/gf.h"
@@ -157,6 +158,8 @@ TEST_P(RunTest, ARunChosenAtRandomIsRepeatableUnderTheSameClock) {
     writeQuestion("q4.txt", choice(2, "4", {"a"}, "0"));
     writeQuestion("q5.txt", choice(2, "5", {"a"}, "0"));
     writeRunLength(4);
+    // The first start too begins with the generator of a new program.
+    platform::runtime::Random::seed(ProgramSeed);
     start(true);
     const RunData first = engine().run();
     killProgram();
