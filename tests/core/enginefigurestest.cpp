@@ -66,13 +66,25 @@ TEST(QuestionChoiceTest, InOrderTakesTheFilesAsTheyCome) {
     EXPECT_EQ(QuestionChoice::inOrder(2), (std::vector<int>{0, 1, 2}));
 }
 
-TEST(QuestionChoiceTest, RandomChoiceProbesToTheNextFreeFile) {
-    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-        platform::runtime::Random::seed(seed);
-        EXPECT_EQ(QuestionChoice::atRandom(1, 1), (std::vector<int>{0, 1}));
-        EXPECT_EQ(QuestionChoice::atRandom(0, 1), std::vector<int>{0});
-        EXPECT_EQ(QuestionChoice::atRandom(0, 0), std::vector<int>{0});
+TEST(QuestionChoiceTest, EveryFileIsChosenAsOftenAsTheOthers) {
+    struct Case {
+        int lastQuestion, lastFile;
+    };
+    const Case cases[] = {{0, 1}, {1, 1}, {0, 9}, {4, 9}, {2, 3}, {9, 29}};
+    constexpr int runs = 20000;
+    platform::runtime::Random::seed(1);
+    for (const Case& c : cases) {
+        std::vector<int> chosen(static_cast<std::size_t>(c.lastFile + 1), 0);
+        for (int run = 0; run < runs; ++run)
+            for (const int file : QuestionChoice::atRandom(c.lastQuestion, c.lastFile))
+                ++chosen[static_cast<std::size_t>(file)];
+        const double mean = double(runs) * (c.lastQuestion + 1) / (c.lastFile + 1);
+        for (std::size_t file = 0; file < chosen.size(); ++file) {
+            EXPECT_GE(chosen[file], 0.75 * mean) << c.lastQuestion << " of " << c.lastFile << ": file " << file;
+            EXPECT_LE(chosen[file], 1.25 * mean) << c.lastQuestion << " of " << c.lastFile << ": file " << file;
+        }
     }
+    EXPECT_EQ(QuestionChoice::atRandom(0, 0), std::vector<int>{0});
 }
 
 TEST(QuestionChoiceTest, ARandomRunAsLongAsTheTestTakesEveryFileOnce) {

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/random.h"
 
+#include <algorithm>
 
 std::vector<int> QuestionChoice::inOrder(int lastQuestion) {
     std::vector<int> order;
@@ -16,7 +17,7 @@ std::vector<int> QuestionChoice::atRandom(int lastQuestion, int lastFile) {
     int step = 1;
     for (int i = 0; i <= lastQuestion; ++i) {
         step = -step;
-        int r = static_cast<int>(platform::runtime::Random::next() * lastFile);
+        int r = std::min(lastFile, static_cast<int>(platform::runtime::Random::next() * (lastFile + 1)));
         while (taken[static_cast<std::size_t>(r)]) {
             r += step;
             if (r < 0)
