@@ -138,6 +138,28 @@ TEST_F(QuestionSaveTest, BracketedBodiesAreScrambledInTheFileAndPlainInTheEditor
     EXPECT_EQ(editor->answer->tTN->Text(), QStringLiteral("[2*3]"));
 }
 
+// An author makes one digit of a formula bold: the body is stored whole between its brackets
+// (its formatting dropped), and the editor shows the formula as typed before and after.
+TEST_F(QuestionSaveTest, AFormulaWithABoldDigitIsStoredWhole) {
+    open(question(3, {QString(), QString()}));
+    platform::rich::RichTextBox* box = editor->questionText->RTB;
+    const QString typed = QStringLiteral("Сколько [2+3]? Всё");
+    box->setText(typed);
+    box->setSelStart(static_cast<std::int32_t>(typed.indexOf(u'3')));
+    box->setSelLength(1);
+    box->setSelBold(true);
+    editor->cSaved(false);
+
+    EXPECT_TRUE(box->Text().startsWith(typed));
+    const QString stored = QuestionFile::readFields(questionPath()).QText;
+    const QRegularExpressionMatch body = QRegularExpression(QStringLiteral("\\[(\\d{12})\\]")).match(stored);
+    ASSERT_TRUE(body.hasMatch()) << stored.toStdString();
+    EXPECT_EQ(UnscrambleText(body.captured(1), true), QStringLiteral("2+3"));
+    QuestionFile::read(questionPath());
+    editor->InitMe(false, 0);
+    EXPECT_TRUE(editor->questionText->RTB->Text().startsWith(typed));
+}
+
 TEST_F(QuestionSaveTest, ThePreviewCopyLeavesTheSharedFieldsAndTheQuestionFile) {
     open(question(2, {QStringLiteral("A"), QStringLiteral("B")}));
     const QuestionFields before = QuestionFile::current();
