@@ -204,6 +204,15 @@ std::vector<RtfSource::Character> RtfSource::shownCharacters(const QString& rtf)
     return Scanner(rtf).scan();
 }
 
+QString RtfSource::shownText(const QString& text) {
+    if (!isRtf(text))
+        return text;
+    QString shown;
+    for (const Character& character : shownCharacters(text))
+        shown += character.text;
+    return shown;
+}
+
 QString RtfSource::fromPlain(const QString& text) {
     QString out;
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -22,6 +22,8 @@ public:
     // Destinations that show nothing (font and colour tables, pictures, "\*" groups ...) are
     // left out, and so are the fallback characters of "\uN".
     static std::vector<Character> shownCharacters(const QString& rtf);
+    // Those characters as one text; a text that is not RTF as it stands.
+    static QString shownText(const QString& text);
     // Plain text as RTF text: "\", "{" and "}" escaped, line ends as \par, the code page's
     // characters as \'hh and every other as \uN.
     static QString fromPlain(const QString& text);

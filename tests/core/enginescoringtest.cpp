@@ -46,6 +46,27 @@ TEST(AnswerScoringTest, PointsOfAnswers) {
     }
 }
 
+// What a question left without an answer adds to the maximum.
+TEST(AnswerScoringTest, TheMostAQuestionCanEarn) {
+    struct Case {
+        const char* name;
+        AnswerScoring::Question question;
+        int most;
+    };
+    const Case cases[] = {
+        {"whole: R", question("0502497", 1, "0;2"), 3},
+        {"whole default block", question("0499499", 3, "1"), 0},
+        {"per option: every R", question("1501500501500501500", 1, "0;1"), 6},
+        {"per option: a negative R counts", question("1501499497499", 2, "0", {"a", "b"}), 0},
+        {"per option: options without a row count nothing", question("1503500", 2, "0"), 4},
+        {"typed: every range", question("1499504505498509501", 3, ""), 8},
+        {"a block that holds no numbers", question("1xyz", 1, "0"), 0},
+        {"a type the engine does not know", question("1501500", 5, "0"), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AnswerScoring::maximum(c.question), c.most) << c.name;
+}
+
 TEST(AnswerScoringTest, AWrongWholeAnswerIsReportedWithBothMarkings) {
     const auto two = AnswerScoring::score(question("0502497", 2, "1"), "2");
     EXPECT_FALSE(*two.wholeAnswerRight);

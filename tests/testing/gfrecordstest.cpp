@@ -34,7 +34,8 @@ QString s(const char* text) { return QString::fromUtf8(text); }
 
 class RecordsTest : public RunFixture {
 protected:
-    // 6 points for the first, 1 for the second (scored as a whole); the third is left open.
+    // 6 points for the first, 1 for the second (scored as a whole); the third is left open
+    // and its 1 counts towards the maximum.
     void SetUp() override {
         writeQuestion("q1.txt", choice(2, "q1", {"a", "b"}, "0", {u'0', {6, 0}}));
         writeQuestion("q2.txt", choice(2, "q2", {"a", "b"}, "0", {u'0', {1, 0}}));
@@ -74,10 +75,10 @@ TEST_F(RecordsTest, FiguresAndPlaceholdersInTheUsersLocale) {
         const char* summary;
     };
     const Case cases[] = {
-        {"Russian", QLocale(QLocale::Russian, QLocale::Russia), "Иванов 6/7 85,7 85,7 50 50 2/3 667\r\n6 7 1 2 1 2",
-         " Тест завершён. Баллы: 85,7%, верных ответов: 50%, отвечено вопросов: 66,7%."},
-        {"English", QLocale(QLocale::English, QLocale::UnitedStates), "Иванов 6/7 85.7 85.7 50 50 2/3 667\r\n6 7 1 2 1 2",
-         " Test finished. Score: 85.7%, right answers: 50%, questions answered: 66.7%."},
+        {"Russian", QLocale(QLocale::Russian, QLocale::Russia), "Иванов 6/8 75 75 50 50 2/3 667\r\n6 8 1 2 1 2",
+         " Тест завершён. Баллы: 75%, верных ответов: 50%, отвечено вопросов: 66,7%."},
+        {"English", QLocale(QLocale::English, QLocale::UnitedStates), "Иванов 6/8 75 75 50 50 2/3 667\r\n6 8 1 2 1 2",
+         " Test finished. Score: 75%, right answers: 50%, questions answered: 66.7%."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -93,7 +94,7 @@ TEST_F(RecordsTest, FiguresAndPlaceholdersInTheUsersLocale) {
         EXPECT_EQ(folder.read("Zero/Logistic.Log"), date + u' ' + time + s(" :  [Иванов 9А - Физика]") + s(c.summary) + "\r\n");
         const QStringList record = recordLines("Zero/SN.cfg");
         EXPECT_EQ(record.mid(4, 8), (QStringList{"WHEN=" + date, "WHNN=" + time, "PRE=" + state().Lang().Value("ERROR", "002"),
-                                                 "BL=857", "RA=500", "SCIN=2", "SCAL=3", "SCPR=667"}));
+                                                 "BL=750", "RA=500", "SCIN=2", "SCAL=3", "SCPR=667"}));
         killProgram();
     }
 }
@@ -123,13 +124,13 @@ TEST_F(RecordsTest, TheFilesOfARunHoldTheirLayout) {
     exit();
     const QByteArray record = folder.readBytes(studentFile("W--W.cfg"));
     EXPECT_EQ(recordLines(studentFile("W--W.cfg"), {"Inf", "RE"}),
-              (QStringList{"[ART]", "r1=1", "r2=7", "r3=1", "r4=2", "", "[Inf]", s("1=Иванов"), s("2=9А"), "", "[RE]", "1=NAME",
+              (QStringList{"[ART]", "r1=1", "r2=8", "r3=1", "r4=2", "", "[Inf]", s("1=Иванов"), s("2=9А"), "", "[RE]", "1=NAME",
                            "2=GROUP", "", ""}));
     EXPECT_TRUE(record.contains(platform::text::CodePage::encode(s("1=Иванов\r\n2=9А\r\n"))));
     const QDateTime now = platform::runtime::Clock::now();
     EXPECT_EQ(recordLines("Zero/SN.cfg"),
               (QStringList{"[1]", s("WHOS=Иванов"), s("GRDE=9А"), s("WHAT=Физика"), "WHEN=" + Conversions::shortDate(now.date()),
-                           "WHNN=" + Conversions::timeOfDay(now.time()), s("PRE= Тест завершён."), "BL=143", "RA=500", "SCIN=2",
+                           "WHNN=" + Conversions::timeOfDay(now.time()), s("PRE= Тест завершён."), "BL=125", "RA=500", "SCIN=2",
                            "SCAL=3", "SCPR=667", "", ""}));
 }
 
@@ -223,9 +224,9 @@ TEST_F(RecordsTest, ARunWithoutGradeMessagesIsRecordedAllTheSame) {
     EXPECT_TRUE(message.contains("msg.cfg"));
     EXPECT_TRUE(message.contains(s("«Физика»")));
     EXPECT_EQ(report().left(2), QStringLiteral("\r\n"));
-    EXPECT_EQ(recordLines(studentFile("W--W.cfg"), {"Inf", "RE"}).mid(1, 4), (QStringList{"r1=6", "r2=7", "r3=1", "r4=2"}));
-    EXPECT_EQ(recordLines("Zero/SN.cfg").value(7), "BL=857");
-    EXPECT_TRUE(folder.read("Zero/Logistic.Log").contains(s("Баллы: 85,7%")));
+    EXPECT_EQ(recordLines(studentFile("W--W.cfg"), {"Inf", "RE"}).mid(1, 4), (QStringList{"r1=6", "r2=8", "r3=1", "r4=2"}));
+    EXPECT_EQ(recordLines("Zero/SN.cfg").value(7), "BL=750");
+    EXPECT_TRUE(folder.read("Zero/Logistic.Log").contains(s("Баллы: 75%")));
 }
 
 TEST_F(RecordsTest, DamagedTotalsOfTheStudentStartAtZeroAndTheOldRecordIsKept) {
@@ -239,7 +240,7 @@ TEST_F(RecordsTest, DamagedTotalsOfTheStudentStartAtZeroAndTheOldRecordIsKept) {
     EXPECT_TRUE(message.contains("W--W.cfg.damaged"));
     EXPECT_EQ(folder.read(studentFile("W--W.cfg.damaged")), record);
     EXPECT_EQ(recordLines(studentFile("W--W.cfg"), {"Inf", "RE"}).mid(1, 8),
-              (QStringList{"r1=46", "r2=7", "r3=1", "r4=2", "", "[Inf]", s("1=Иванов"), s("2=9А")}));
+              (QStringList{"r1=46", "r2=8", "r3=1", "r4=2", "", "[Inf]", s("1=Иванов"), s("2=9А")}));
 }
 
 TEST_F(RecordsTest, ScoreBlocksAndTypedAnswersThatCannotBeScoredAreNamed) {

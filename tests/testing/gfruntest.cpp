@@ -154,6 +154,66 @@ TEST_P(RunTest, AnswersScoredOptionByOptionAndRangeByRange) {
     EXPECT_EQ(recordLines(studentFile("W--W.cfg"), {"Inf", "RE"}).mid(1, 4), (QStringList{"r1=6", "r2=12", "r3=1", "r4=3"}));
 }
 
+// The student answers the first question right, skips the second and leaves on the third:
+// the two left open count towards the maximum, not towards the answers.
+TEST_P(RunTest, UnansweredQuestionsCountTowardsTheMaximum) {
+    // Answer by answer: the options' R are 2, -1 and 1; the ranges give 4 and 3.
+    writeQuestion("q2.txt", choice(2, s("Сколько будет 2+2?"), {"3", "4", "5"}, "1", {u'1', {2, 0, -1, 0, 1, 0}}));
+    QuestionParts ranges = typed(s("Сколько будет [get(1)-5]?"), "2", {u'1', {0, 1, 4, 1, 2, 3}});
+    ranges.variables = {1, {{1, "7"}}};
+    writeQuestion("q3.txt", ranges);
+    start();
+    tick(0);
+    tick(2);
+    answer();
+    skip();
+    EXPECT_EQ(shownFile(), "q3.txt");
+    script->answerMessage(platform::ui::MsgBox::Yes);
+    exit();
+
+    ASSERT_EQ(state().RunMode, State::RunFinished);
+    const RunData::CounterArray& c = engine().run().Counters;
+    EXPECT_EQ(c, (RunData::CounterArray{3, 12, 3, 12, 1, 1, 1, 1}));
+    const QString shown = report();
+    EXPECT_TRUE(shown.startsWith(s("\r\nПлохо, Иванов: 25%*\r\n"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(header("2", 2) + s("\r\nСколько будет 2+2?\r\nНет ответа (0 из 2).\r\n"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(header("2", 3) + s("\r\nСколько будет 2?\r\nНет ответа (0 из 7).\r\n"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(header("2", 1)));
+    EXPECT_EQ(recordLines(studentFile("W--W.cfg"), {"Inf", "RE"}).mid(1, 4), (QStringList{"r1=3", "r2=12", "r3=1", "r4=1"}));
+    EXPECT_EQ(recordLines("Zero/SN.cfg").mid(7, 5), (QStringList{"BL=250", "RA=1000", "SCIN=1", "SCAL=3", "SCPR=333"}));
+    EXPECT_TRUE(folder.read("Zero/Logistic.Log")
+                    .endsWith(s(" Тест завершён. Баллы: 25%, верных ответов: 100%, отвечено вопросов: 33,3%.\r\n")));
+}
+
+// A question whose file was missing when the run was put together adds nothing; one that
+// cannot be read at the end adds nothing either, and the student's log names it.
+TEST_P(RunTest, UnansweredQuestionsThatCannotBeReadAddNothing) {
+    writeRunLength(4);
+    const QStringList files = questionFiles() << testFolder() + QStringLiteral("\\gone.txt");
+    ZQNT& e = state().TestEngine();
+    e.setMyName(student);
+    e.setGroup(group);
+    e.setMyFolder(testFolder());
+    e.Kate(files, 3, false, QString(), test);
+    ASSERT_EQ(e.run().QuestionFiles[3], QStringLiteral("Free"));
+    tick(0);
+    tick(2);
+    answer();
+    EXPECT_EQ(shownFile(), "q2.txt");
+    folder.write(QStringLiteral("Data/") + test + QStringLiteral("/q3.txt"), QStringLiteral("@kjunk\r\n"));
+    script->answerMessage(platform::ui::MsgBox::Yes);
+    exit();
+
+    ASSERT_EQ(state().RunMode, State::RunFinished);
+    EXPECT_EQ(engine().run().Counters, (RunData::CounterArray{3, 5, 3, 5, 1, 1, 1, 1}));
+    const QStringList damaged = studentLog().filter(QStringLiteral("<SYS:CRK:U>"));
+    ASSERT_EQ(damaged.size(), 1) << studentLog().join(u'\n').toStdString();
+    EXPECT_TRUE(damaged[0].contains(QStringLiteral("q3.txt"))) << damaged[0].toStdString();
+    EXPECT_TRUE(report().contains(header("2", 2) + s("\r\nСколько будет 2+2?\r\nНет ответа (0 из 2).\r\n")));
+    EXPECT_FALSE(report().contains(header("2", 3)));
+    EXPECT_FALSE(report().contains(header("2", 4)));
+}
+
 TEST_P(RunTest, ARunChosenAtRandomIsRepeatableUnderTheSameClock) {
     writeQuestion("q4.txt", choice(2, "4", {"a"}, "0"));
     writeQuestion("q5.txt", choice(2, "5", {"a"}, "0"));

@@ -61,6 +61,22 @@ bool AnswerScoring::holds(const QString& answer, int option) {
     return (u';' + answer + u';').contains(u';' + QString::number(option) + u';');
 }
 
+std::int32_t AnswerScoring::maximum(const Question& question) {
+    QString fault;
+    Fields fields(question.scoreBlock, fault);
+    if (fields.wholeAnswer())
+        return fields.at(0);
+    std::int32_t most = 0;
+    if (question.type == 1 || question.type == 2) {
+        for (qsizetype i = 0; i < question.options.size(); ++i)
+            most += fields.at(static_cast<std::size_t>(2 * i));
+    } else if (question.type == 3) {
+        for (std::size_t row = 0; row + 3 <= fields.size(); row += 3)
+            most += fields.at(row + 2);
+    }
+    return most;
+}
+
 AnswerScoring::Outcome AnswerScoring::score(const Question& question, const QString& answer) {
     Outcome out;
     Fields fields(question.scoreBlock, out.blockFault);

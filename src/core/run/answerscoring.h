@@ -40,6 +40,10 @@ public:
     };
 
     static Outcome score(const Question& question, const QString& answer);
+    // The most an answer could earn, the maximum a question adds to the run's: R scored as a
+    // whole; answer by answer the sum of R(i) over the options (types 1 and 2) or of the points
+    // of every range (type 3). The texts of the options and of the question do not matter.
+    static std::int32_t maximum(const Question& question);
 
     // Whether option i is in an answer string ("0;2").
     static bool holds(const QString& answer, int option);

@@ -12,6 +12,7 @@
 class RunFigures;
 class RunState;
 struct FinishedRun;
+struct QuestionFields;
 
 // The test engine: runs one test for one student, or one question for the administrator's
 // preview (the name "TestName"), through the test window GF. It chooses the questions, shows
@@ -72,6 +73,9 @@ private:
     void setStateAside(const RunState& file, const QString& fault, const QString& consequence);
 
     void ComputeVariables();
+    // Fills VarValues from a variable block and gives its count; errors of the block and of
+    // the evaluator reach the caller.
+    static int computeVariables(const QString& QVars);
     QString ExpandExpressions(const QString& Text);
     void ShowQuestion(const QString& Path);
     // Names a question file that was cut off or whose type is none of 1, 2 and 3.
@@ -80,6 +84,11 @@ private:
     void rebuildAttachmentMenu();
 
     void scoreAnswer(const QString& Ans);
+    // At the end of a run: every unanswered question that is not free adds its maximum to the
+    // run's and the student's, and the report lists it.
+    void countUnanswered();
+    // The text of question `index` with the values it showed, or would have shown.
+    QString unansweredText(const QuestionFields& fields, int index) const;
     void RenderReport();
     // What the finished run writes.
     FinishedRun finishedRun(const RunFigures& figures, bool CRC) const;

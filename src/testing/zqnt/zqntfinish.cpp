@@ -52,6 +52,7 @@ void ZQNT::Crack(bool CRC) {
             if (!run_.Answers[static_cast<std::size_t>(i)].isEmpty())
                 ++answeredCount;
         slotCount = run_.lastIndex() + 1;
+        countUnanswered();
     }
     const RunFigures figures(run_, answeredCount, slotCount);
     std::optional<FinishedRun> finished;

@@ -85,21 +85,26 @@ void ZQNT::ComputeVariables() {
         return;
     int n = 0;
     try {
-        const VarBlock block = QuestionFile::splitVarBlock(s.QVars);
-        n = block.count;
-        s.VarValues.assign(static_cast<std::size_t>(n + 1), 0.0);
-        const EX ex;
-        for (const Variable& variable : block.variables) {
-            if (variable.number < 0 || variable.number > n)
-                platform::Error::raise(platform::Error::IndexOutOfRange, QString::number(variable.number));
-            const double value = ex.Value(variable.formula);
-            s.VarValues[static_cast<std::size_t>(variable.number)] = value;
-        }
+        n = computeVariables(s.QVars);
     } catch (const platform::Error&) {
         RaiseProgramError(703);
     }
     LoadState(n, false);
     Log(QStringLiteral("<SYS:INR:E>"));
+}
+
+int ZQNT::computeVariables(const QString& QVars) {
+    State& s = state();
+    const VarBlock block = QuestionFile::splitVarBlock(QVars);
+    s.VarValues.assign(static_cast<std::size_t>(block.count + 1), 0.0);
+    const EX ex;
+    for (const Variable& variable : block.variables) {
+        if (variable.number < 0 || variable.number > block.count)
+            platform::Error::raise(platform::Error::IndexOutOfRange, QString::number(variable.number));
+        const double value = ex.Value(variable.formula);
+        s.VarValues[static_cast<std::size_t>(variable.number)] = value;
+    }
+    return block.count;
 }
 
 QString ZQNT::ExpandExpressions(const QString& Text) {
