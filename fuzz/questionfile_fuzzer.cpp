@@ -3,6 +3,7 @@
 
 #include "core/bracketedexpressions.h"
 #include "core/questionfile.h"
+#include "core/rtfsource.h"
 #include "platform/errors/error.h"
 #include "platform/files/programfolder.h"
 #include "platform/text/codepage.h"
@@ -53,8 +54,17 @@ QuestionParts asStored(QuestionParts parts) {
     return parts;
 }
 
+// The same parts, the question text compared by what it shows: the formatting inside a
+// formula's body is not stored.
+bool sameParts(QuestionParts left, const QuestionParts& right) {
+    if (RtfSource::shownText(left.text) != RtfSource::shownText(right.text))
+        return false;
+    left.text = right.text;
+    return left == right;
+}
+
 // The writer returns the fields as a reader of its file leaves them, and they give back the
-// parts that were written.
+// parts that were written; written again, they stay as they are.
 void rewrite(const QuestionFields& fields) {
     QuestionParts parts;
     try {
@@ -71,7 +81,10 @@ void rewrite(const QuestionFields& fields) {
             abort();
         return;
     }
-    if (QuestionFile::readFields(path) != written || !(QuestionFile::parts(written) == asStored(parts)))
+    if (QuestionFile::readFields(path) != written || !sameParts(QuestionFile::parts(written), asStored(parts)))
+        abort();
+    const QuestionParts read = QuestionFile::parts(written);
+    if (!(QuestionFile::parts(QuestionFile::write(path, read)) == read))
         abort();
 }
 
