@@ -81,8 +81,8 @@ QString textValue(const QString& text) {
     return kScrambledTextMark + scrambled(text);
 }
 
-// The fields of the parts as a reader leaves them, and the file's line.
-std::pair<QuestionFields, QString> encode(const QuestionParts& parts) {
+// The file's line.
+QString encode(const QuestionParts& parts) {
     if (parts.type < 1 || parts.type > 3)
         Error::raise(Error::InvalidArgument, QStringLiteral("question type %1").arg(parts.type));
     QuestionFields fields;
@@ -102,22 +102,22 @@ std::pair<QuestionFields, QString> encode(const QuestionParts& parts) {
     fields.QTitle = parts.title;
     fields.QScore = QuestionFile::joinScoreBlock(parts.score);
     fields.QAttach = QuestionFile::joinAttachments(parts.attachments);
-    const QString text = BracketedExpressions::scrambleRich(parts.text);
-    const QString stored = textValue(text);
-    fields.QText = stored.startsWith(kScrambledTextMark) ? text : stored;
+    fields.QText = textValue(BracketedExpressions::scrambleRich(parts.text));
 
     QString line;
     for (const Field& field : kFields) {
         line += QLatin1Char('@') + QChar(field.tag);
-        line += field.tag == u't' ? stored : scrambled(fields.*field.value);
+        line += field.tag == u't' ? fields.QText : scrambled(fields.*field.value);
     }
-    return {fields, line};
+    return line;
 }
 
 }  // namespace
 
-QuestionFields QuestionFile::readFields(const QString& path) {
-    QString line = FileSystem::readText(path);
+namespace {
+
+// The fields of a file's text as the reader takes them from it.
+QuestionFields fieldsOfLine(QString line, const QString& path) {
     if (line.startsWith(u'@'))
         line.remove(0, 1);
     line.remove(u'\r').remove(u'\n');
@@ -139,6 +139,10 @@ QuestionFields QuestionFile::readFields(const QString& path) {
     }
     return fields;
 }
+
+}  // namespace
+
+QuestionFields QuestionFile::readFields(const QString& path) { return fieldsOfLine(FileSystem::readText(path), path); }
 
 bool QuestionFile::isWhole(const QString& path) { return FileSystem::readBytes(path).endsWith("\r\n"); }
 
@@ -191,10 +195,10 @@ QuestionParts QuestionFile::parts(const QuestionFields& fields) {
 }
 
 QuestionFields QuestionFile::write(const QString& path, const QuestionParts& parts) {
-    auto [fields, line] = encode(parts);
-    FileSystem::writeBytes(path, CodePage::encode(line + QStringLiteral("\r\n")));
-    fields.QFile = path;
-    return fields;
+    const QByteArray bytes = CodePage::encode(encode(parts) + QStringLiteral("\r\n"));
+    FileSystem::writeBytes(path, bytes);
+    // What the file holds: "?" for what the code page cannot.
+    return fieldsOfLine(CodePage::decode(bytes), path);
 }
 
 QStringList QuestionFile::splitOptions(const QString& optionList) {

@@ -5,11 +5,18 @@
 #include "platform/files/clsini.h"
 #include "platform/files/programfolder.h"
 #include "platform/rich/richtextbox.h"
+#include "platform/ui/commandbutton.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/textbox.h"
 
 #include "support/printers.h"
+#include "support/richcorpus.h"
+#include "support/tempprogramfolder.h"
+#include "support/userinput.h"
+
+#include <QFile>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +39,10 @@ protected:
     }
 
     QString lang(const QString& key) const { return state().Lang().Value(QStringLiteral("RGF"), key); }
+
+    static QTextDocument& documentOf(const platform::rich::RichTextBox& box) {
+        return *qobject_cast<QTextEdit*>(box.widget())->document();
+    }
 };
 
 TEST_F(QuestionTextStepTest, TheBarFollowsTheSelectionWithoutChangingIt) {
@@ -98,6 +109,28 @@ TEST_F(QuestionTextStepTest, TheImportAsksBeforeReplacingAText) {
     ASSERT_EQ(messages.size(), 3);
     EXPECT_EQ(messages[0], lang(QStringLiteral("S.6")).replace(QStringLiteral("%st"), QStringLiteral("\r\n")));
     EXPECT_EQ(messages[1], lang(QStringLiteral("S.5")));
+}
+
+// Files as word processors write them, imported by the button, saved into the question file
+// and opened again: superscripts, pictures, tables, highlights and every character stay.
+TEST_F(QuestionTextStepTest, AnImportedFileKeepsItsContentThroughSaveAndReopening) {
+    editor->Show();
+    for (const QString& file : RichCorpus::files()) {
+        SCOPED_TRACE(file.toStdString());
+        folder.writeBytes(QStringLiteral("import.rtf"), TempProgramFolder::fixture(file));
+        script->answerOpenFile(folder.file(QStringLiteral("import.rtf")));
+        script->answerMessage(MsgBox::Yes);
+        UserInput::click(step().cWordPad->widget());
+        RichCorpus::expectContent(file, documentOf(box()));
+
+        editor->cSaved(false);
+        RichCorpus::expectContent(file, documentOf(box()));
+        // The pictures are in the question file itself.
+        QFile::remove(folder.file(QStringLiteral("import.rtf")));
+        QuestionFile::read(questionPath());
+        editor->InitMe(false, 0);
+        RichCorpus::expectContent(file, documentOf(box()));
+    }
 }
 
 TEST_F(QuestionTextStepTest, ClipboardCommandsWorkOnTheSelection) {

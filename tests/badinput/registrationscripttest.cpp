@@ -86,6 +86,12 @@ TEST_F(RegistrationScriptTest, DamagedRegistrationScript) {
         // Whether the student is registered.
         bool registered;
     };
+    // A script in the code page whose bytes also form UTF-8 ("Р№" is D0 B9, "й" in UTF-8).
+    const QString looksUtf8 = s("Р№ ТЁ Ы«Я»");
+    const QByteArray utf8Bytes = platform::text::CodePage::encode(
+        s("ATRS=NAME:%NAME_GROUP:%GROUP_;AX=120;AY=120;NEW=LBL;W=6285;H=255;TXT=") + looksUtf8 +
+        s(";ANL;AX=120;APY=225;NEW=INP;W=3405;H=315;SCRIPT=RETURN:NAME;ANL;AX=120;APY=225;NEW=INP;W=3405;H=315;"
+          "SCRIPT=RETURN:GROUP;"));
     const QString heading = s("Заполните поля и нажмите «Готово».");
     const QString noFields = s("не заполняет поля NAME и GROUP");
     const Row rows[] = {
@@ -98,6 +104,7 @@ TEST_F(RegistrationScriptTest, DamagedRegistrationScript) {
         // Garbage makes no statement the reader knows, and it passes those over silently.
         {"binary garbage", damage::garbage(), QString(), noFields, QString(), false},
         {"UTF-8", damage::utf8(sound), "UTF-8", s("Регистрация завершена"), heading, true},
+        {"code page that forms UTF-8", utf8Bytes, QString(), s("Регистрация завершена"), looksUtf8, true},
         {"a number holds text", textForNumber, s("«AX=left»"), s("Регистрация завершена"), heading, true},
     };
     for (const Row& row : rows) {

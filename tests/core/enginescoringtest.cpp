@@ -91,6 +91,21 @@ TEST(AnswerScoringTest, AnAnswerScoredPerOptionOrRangeIsReportedLineByLine) {
     EXPECT_EQ(lines(text).mid(2), QStringList{"2:(TXT)five\r\n"});
 }
 
+// An empty block (a file without one) has no mode "0": answer by answer, 0 points for each
+// option and no range, with nothing to note.
+TEST(AnswerScoringTest, AnEmptyBlockScoresAnswerByAnswerAtNothing) {
+    const auto chosen = AnswerScoring::score(question("", 2, "1"), "1");
+    EXPECT_FALSE(chosen.wholeAnswerRight);
+    EXPECT_EQ(lines(chosen), (QStringList{"5:2*##*", s("1:Вопрос\r\n"), "2:{ }(0)a\r\n", "2:{X}(0)b\r\n", "2:{ }(0)c\r\n"}));
+    const auto typed = AnswerScoring::score(question("", 3, "2,5"), "2,5");
+    EXPECT_EQ(lines(typed), (QStringList{"5:2*##*", s("1:Вопрос\r\n")}));
+    for (const auto& outcome : {chosen, typed}) {
+        EXPECT_EQ(outcome.score, 0);
+        EXPECT_EQ(outcome.maxScore, 0);
+        EXPECT_TRUE(outcome.blockFault.isEmpty()) << outcome.blockFault.toStdString();
+    }
+}
+
 TEST(AnswerScoringTest, BlocksThatCannotScoreTheQuestionAreNamedAndCountZero) {
     const auto shortBlock = AnswerScoring::score(question("1501500", 1, "0"), "0;1");
     EXPECT_EQ(shortBlock.score, 2);

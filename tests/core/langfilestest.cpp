@@ -3,17 +3,18 @@
 #include "core/scramble.h"
 #include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
+#include "platform/text/codepage.h"
 #include "support/tempprogramfolder.h"
 
+#include <QFile>
 #include <QSet>
-#include <QStringDecoder>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 using platform::files::FileSystem;
+using platform::text::CodePage;
 
 namespace {
 
@@ -167,15 +168,12 @@ TEST_F(ProgramFilesTest, AreLaidOutInTheCodePageWithCrLfLineEnds) {
         EXPECT_TRUE(bytes.endsWith("\r\n"));
         EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
         EXPECT_EQ(bytes.count("\r\n"), bytes.count('\r'));
-        // Letters and signs beyond ASCII, written in the code page, are no valid UTF-8.
-        const bool eightBit = std::any_of(bytes.begin(), bytes.end(), [](char c) {
-            return static_cast<unsigned char>(c) > 127;
-        });
-        if (eightBit) {
-            QStringDecoder utf8(QStringDecoder::Utf8);
-            const QString decoded = utf8.decode(bytes);
-            EXPECT_TRUE(utf8.hasError());
-        }
+        // The repo's UTF-8 text in the code page, without a byte-order mark (whether its bytes
+        // also form UTF-8 says nothing).
+        EXPECT_FALSE(CodePage::isUtf8(bytes));
+        QFile source(QStringLiteral(EXAMINER_SOURCE_DIR "/data/") + QString(file).replace(u'\\', u'/'));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        EXPECT_EQ(CodePage::decode(bytes), CodePage::toCrLf(QString::fromUtf8(source.readAll())));
     }
 }
 

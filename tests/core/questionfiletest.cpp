@@ -209,6 +209,41 @@ TEST_F(QuestionFileTest, ReadingWhatWasWrittenGivesBackTheParts) {
     }
 }
 
+// The file is in the code page: the fields handed back hold "?" where it has no character,
+// as a reader of the file finds them.
+TEST_F(QuestionFileTest, TheFieldsHandedBackAreWhatTheFileHolds) {
+    struct Case {
+        const char* what;
+        QuestionParts parts;
+        QString QuestionFields::*field;
+        QString held;
+    };
+    QuestionParts title;
+    title.title = QString::fromUtf8("Ωmega — «ё»");
+    QuestionParts typed;
+    typed.type = 3;
+    typed.right = QString::fromUtf8("π≈3,14 [1+1]");
+    QuestionParts plain;
+    plain.text = QString::fromUtf8("Ωmega ½ [2]");
+    QuestionParts longPlain;
+    longPlain.text = QString::fromUtf8("Ω") + QString(5000, u'x');
+    QuestionParts longRtf;
+    longRtf.text = QString::fromUtf8("{\\rtf1\\ansi Ω") + QString(5000, u'x') + QLatin1Char('}');
+    const Case cases[] = {
+        {"title", title, &QuestionFields::QTitle, QString::fromUtf8("?mega — «ё»")},
+        {"typed right answer", typed, &QuestionFields::QRight, QString::fromUtf8("?" "?3,14 [")},
+        {"short text", plain, &QuestionFields::QText, QString::fromUtf8("?mega ? [")},
+        {"long text", longPlain, &QuestionFields::QText, QStringLiteral("?x")},
+        {"long RTF", longRtf, &QuestionFields::QText, QStringLiteral("{\\rtf1\\ansi ?x")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QuestionFields written = QuestionFile::write(path(), c.parts);
+        EXPECT_EQ(written, QuestionFile::readFields(path()));
+        EXPECT_TRUE((written.*c.field).startsWith(c.held)) << (written.*c.field).left(40).toStdString();
+    }
+}
+
 TEST_F(QuestionFileTest, TextsFrom5000CharactersAreStoredRaw) {
     struct Case {
         qsizetype length;  // of the text once its body is scrambled

@@ -17,10 +17,13 @@
 #include "testing/zqnt/zqnt.h"
 
 #include "support/programfixture.h"
+#include "support/richcorpus.h"
+#include "support/tempprogramfolder.h"
 
 #include <QDir>
 #include <QImage>
 #include <QTest>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +142,18 @@ TEST_F(FAddTest, ATextIsShownLockedAndMediaGoToThePlayer) {
     CloseAll();
     EXPECT_FALSE(state().fAddOpen);
     EXPECT_FALSE(forms::peekfAdd());
+}
+
+// Text attachments as word processors write them show all they hold.
+TEST_F(FAddTest, ATextAttachmentShowsPicturesTablesAndScripts) {
+    for (const QString& file : RichCorpus::files()) {
+        SCOPED_TRACE(file.toStdString());
+        folder.writeBytes(QStringLiteral("Data/Physics/text.rtf"), TempProgramFolder::fixture(file));
+        fAdd& text = view(QStringLiteral("text.rtf"), 0);
+        expectInUse(text, text.RTB);
+        RichCorpus::expectContent(file, *qobject_cast<QTextEdit*>(text.RTB->widget())->document());
+        text.unload();
+    }
 }
 
 TEST_F(FAddTest, AMissingFileOrOneThatCannotBeShownIsReported) {

@@ -6,6 +6,7 @@
 #include "app/mdi.h"
 #include "controls/zqrich/zqrich.h"
 #include "core/forms.h"
+#include "core/log.h"
 #include "core/scramble.h"
 #include "core/state.h"
 #include "platform/errors/error.h"
@@ -95,6 +96,39 @@ TEST_F(RecordsTest, FiguresAndPlaceholdersInTheUsersLocale) {
         const QStringList record = recordLines("Zero/SN.cfg");
         EXPECT_EQ(record.mid(4, 8), (QStringList{"WHEN=" + date, "WHNN=" + time, "PRE=" + state().Lang().Value("ERROR", "002"),
                                                  "BL=750", "RA=500", "SCIN=2", "SCAL=3", "SCPR=667"}));
+        killProgram();
+    }
+}
+
+// The short date of the trace log, the result record and the summary log is numeric in
+// every locale: one whose own short date names the month (C, POSIX) writes dd.MM.yyyy.
+TEST_F(RecordsTest, RecordFilesDateTheRunWithDigitsInEveryLocale) {
+    struct Case {
+        const char* name;
+        QLocale locale;
+        const char* date;
+    };
+    const Case cases[] = {
+        {"C", QLocale::c(), "30.12.2026"},
+        {"Russian", QLocale(QLocale::Russian, QLocale::Russia), "30.12.2026"},
+        {"English", QLocale(QLocale::English, QLocale::UnitedStates), "12/30/2026"},
+    };
+    platform::runtime::Clock::setFixed(QDateTime(QDate(2026, 12, 30), QTime(9, 5, 7)));
+    state().LogsOn = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocaleGuard locale(c.locale);
+        for (const char* file : {"Zero/SN.cfg", "Zero/Logistic.Log", "Zero/SYS.log"})
+            folder.write(file, QString());
+        registerStudent();
+        runToTheEnd();
+        LogLine(QStringLiteral("<SUB.LOAD>"), true);
+        const QString stamp = QString::fromLatin1(c.date) + u' ' + Conversions::timeOfDay(QTime(9, 5, 7));
+        EXPECT_TRUE(folder.read("Zero/Logistic.Log").startsWith(stamp + QStringLiteral(" :  [")))
+            << folder.read("Zero/Logistic.Log").toStdString();
+        EXPECT_EQ(recordLines("Zero/SN.cfg").value(4), QStringLiteral("WHEN=") + QString::fromLatin1(c.date));
+        EXPECT_EQ(folder.read("Zero/SYS.log"), QString::fromLatin1(c.date) + QStringLiteral("  ") +
+                                                   Conversions::timeOfDay(QTime(9, 5, 7)) + QStringLiteral(" : <SUB.LOAD>\r\n"));
         killProgram();
     }
 }

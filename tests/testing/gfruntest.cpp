@@ -16,6 +16,8 @@
 #include "testing/gf/gf.h"
 #include "testing/zqnt/zqnt.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -212,6 +214,34 @@ TEST_P(RunTest, UnansweredQuestionsThatCannotBeReadAddNothing) {
     EXPECT_TRUE(report().contains(header("2", 2) + s("\r\nСколько будет 2+2?\r\nНет ответа (0 из 2).\r\n")));
     EXPECT_FALSE(report().contains(header("2", 3)));
     EXPECT_FALSE(report().contains(header("2", 4)));
+}
+
+// A file without a score block: its mode is not "0", so every answer is scored option by
+// option at 0 points, and nothing is told about the block.
+TEST_P(RunTest, QuestionsWithoutAScoreBlockAreScoredAnswerByAnswerAtNothing) {
+    writeQuestion("q1.txt", choice(1, s("Выберите"), {"a", "b", "c"}, "0;1"));
+    writeQuestion("q2.txt", choice(2, s("Одно"), {"x", "y"}, "1"));
+    writeQuestion("q3.txt", typed(s("Число"), "2,5"));
+    for (const char* name : {"q1.txt", "q2.txt", "q3.txt"}) {
+        const QString file = QStringLiteral("Data/") + test + u'/' + QString::fromLatin1(name);
+        folder.write(file, folder.read(file).remove(QRegularExpression(QStringLiteral("@k[0-9]*"))));
+    }
+    writeGrades({{0, 100, QStringLiteral("%r1/%r2")}});
+    start();
+    tick(0);
+    answer();
+    choose(1);
+    answer();
+    type(s("2,5"));
+    answer();
+
+    const QString shown = report();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("\r\n0/0") + header("2", 1) + s("\r\nВыберите\r\n{X}(0)a\r\n{ }(0)b\r\n{ }(0)c\r\n")))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains(header("2", 2) + s("\r\nОдно\r\n{ }(0)x\r\n{X}(0)y\r\n")));
+    EXPECT_TRUE(shown.endsWith(header("2", 3) + s("\r\nЧисло\r\n"))) << shown.toStdString();
+    EXPECT_FALSE(studentLog().join(u'\n').contains(s("Пользователь ответил")));
+    EXPECT_EQ(recordLines(studentFile("W--W.cfg"), {"Inf", "RE"}).mid(1, 4), (QStringList{"r1=0", "r2=0", "r3=2", "r4=3"}));
 }
 
 TEST_P(RunTest, ARunChosenAtRandomIsRepeatableUnderTheSameClock) {

@@ -10,25 +10,31 @@ namespace {
 const QString LineEnd = QStringLiteral("\r\n");
 
 // The fields of a block; a damaged block gives none, and every field that is not there is
-// read as 0 and noted.
+// read as 0 and noted. An empty block (a file without one) has no mode "0": it scores answer
+// by answer, every field 0, with nothing to note.
 class Fields {
 public:
-    Fields(const QString& block, QString& fault) : fault_(fault) {
+    Fields(const QString& block, QString& fault) : fault_(fault), empty_(block.isEmpty()) {
+        if (empty_) {
+            mode_ = QChar();
+            return;
+        }
         try {
             const ScoreBlock parsed = QuestionFile::splitScoreBlock(block);
             mode_ = parsed.mode;
             values_ = parsed.values;
         } catch (const platform::Error&) {
-            mode_ = block.isEmpty() ? u'0' : block.front();
+            mode_ = block.front();
             fault_ = QStringLiteral("поля блока баллов \"%1\" не числа").arg(block);
         }
     }
     bool wholeAnswer() const { return mode_ == u'0'; }
+    bool empty() const { return empty_; }
     std::size_t size() const { return values_.size(); }
     std::int32_t at(std::size_t i) {
         if (i < values_.size())
             return values_[i];
-        if (fault_.isEmpty())
+        if (fault_.isEmpty() && !empty_)
             fault_ = QStringLiteral("в блоке баллов %1 полей, нужно больше").arg(values_.size());
         return 0;
     }
@@ -37,6 +43,7 @@ private:
     QChar mode_;
     std::vector<int> values_;
     QString& fault_;
+    bool empty_;
 };
 
 // A typed number with "," or "." as the decimal point.
@@ -136,7 +143,7 @@ AnswerScoring::Outcome AnswerScoring::score(const Question& question, const QStr
             add(QStringLiteral("(TXT)") + answer + LineEnd, 2);
             return out;
         }
-        if (fields.size() < 3 && out.blockFault.isEmpty())
+        if (fields.size() < 3 && out.blockFault.isEmpty() && !fields.empty())
             out.blockFault = QStringLiteral("в блоке баллов нет ни одного диапазона");
         for (std::size_t row = 0; row + 3 <= fields.size(); row += 3) {
             const std::int32_t from = fields.at(row), to = fields.at(row + 1), points = fields.at(row + 2);

@@ -3,10 +3,89 @@
 #include "platform/files/filesystem.h"
 #include "platform/text/codepage.h"
 
+#include <QStringView>
+
 #include <algorithm>
+#include <bit>
 
 using platform::files::FileSystem;
 using platform::text::CodePage;
+
+namespace {
+
+const QByteArray Utf8Mark = QByteArrayLiteral("\xef\xbb\xbf");
+
+char16_t upperAscii(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; }
+
+template <typename Unit>
+bool allAscii(const Unit* units, std::uint32_t length) {
+    return std::all_of(units, units + length, [](Unit c) { return static_cast<std::make_unsigned_t<Unit>>(c) < 0x80; });
+}
+
+// FNV-1a over UTF-16 units; an ASCII name and its upper case in full give the same hash.
+class NameHash {
+public:
+    void add(char16_t unit) { value_ = (value_ ^ unit) * 1099511628211ull; }
+    std::uint64_t value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 14695981039346656037ull;
+};
+
+template <typename Unit>
+std::uint64_t hashAscii(const Unit* units, std::uint32_t length) {
+    NameHash hash;
+    for (std::uint32_t i = 0; i < length; ++i)
+        hash.add(upperAscii(static_cast<char16_t>(units[i])));
+    return hash.value();
+}
+
+std::uint64_t hashUpper(QStringView upper) {
+    NameHash hash;
+    for (const QChar c : upper)
+        hash.add(c.unicode());
+    return hash.value();
+}
+
+}  // namespace
+
+// A name looked up: an ASCII name as given, any other by its upper case; no copy for ASCII.
+class ClsINI::Name {
+public:
+    Name(const Name&) = delete;
+    Name& operator=(const Name&) = delete;
+    explicit Name(const QString& name) : ascii_(allAscii(name.utf16(), static_cast<std::uint32_t>(name.size()))) {
+        if (ascii_) {
+            text_ = name;
+            hash_ = hashAscii(name.utf16(), static_cast<std::uint32_t>(name.size()));
+        } else {
+            upper_ = name.toUpper();
+            text_ = upper_;
+            hash_ = hashUpper(upper_);
+        }
+    }
+    bool ascii() const { return ascii_; }
+    // The name (ASCII) or its upper case.
+    QStringView text() const { return text_; }
+    std::uint64_t hash() const { return hash_; }
+    // Whether a name's upper case is this name's.
+    bool matchesUpper(QStringView upper) const {
+        if (!ascii_)
+            return upper == text_;
+        if (upper.size() != text_.size())
+            return false;
+        for (qsizetype i = 0; i < upper.size(); ++i)
+            if (upper[i].unicode() != upperAscii(text_[i].unicode()))
+                return false;
+        return true;
+    }
+
+private:
+    bool ascii_;
+    QString upper_;
+    QStringView text_;
+    std::uint64_t hash_ = 0;
+};
 
 QString ClsINI::missing() { return QString(QChar(0)); }
 
@@ -15,75 +94,133 @@ QString ClsINI::readFromUtf8Fault() {
 }
 
 ClsINI::Slice ClsINI::store(const QString& value) {
-    const QByteArray bytes = CodePage::encode(value);
-    Slice slice{static_cast<std::int32_t>(buffer_.size()), static_cast<std::int32_t>(bytes.size())};
-    buffer_.append(bytes);
+    Slice slice;
+    slice.start = static_cast<std::uint32_t>(texts_.size());
+    slice.length = static_cast<std::uint32_t>(value.size());
+    slice.inMemory = 1;
+    texts_.append(value);
     return slice;
 }
 
 QString ClsINI::text(Slice slice) const {
-    return CodePage::decode(QByteArray::fromRawData(buffer_.constData() + slice.start, slice.length));
+    if (slice.inMemory)
+        return texts_.mid(slice.start, slice.length);
+    return CodePage::decode(QByteArrayView(bytes_.constData() + slice.start, slice.length));
 }
 
-QString ClsINI::upperName(Slice slice) const { return text(slice).toUpper(); }
+std::uint64_t ClsINI::hashOf(Slice slice) const {
+    if (slice.inMemory) {
+        const auto* units = texts_.utf16() + slice.start;
+        return allAscii(units, slice.length) ? hashAscii(units, slice.length) : hashUpper(text(slice).toUpper());
+    }
+    const char* units = bytes_.constData() + slice.start;
+    return allAscii(units, slice.length) ? hashAscii(units, slice.length) : hashUpper(text(slice).toUpper());
+}
+
+bool ClsINI::nameIs(Slice slice, const Name& wanted) const {
+    if (!wanted.ascii())
+        return wanted.matchesUpper(text(slice).toUpper());
+    const QStringView name = wanted.text();
+    if (!slice.inMemory) {
+        // No character of the code page beyond ASCII has an upper case in ASCII: a name of the
+        // file matches an ASCII name only letter for letter.
+        if (slice.length != name.size())
+            return false;
+        const char* stored = bytes_.constData() + slice.start;
+        for (qsizetype i = 0; i < name.size(); ++i)
+            if (upperAscii(static_cast<unsigned char>(stored[i])) != upperAscii(name[i].unicode()))
+                return false;
+        return true;
+    }
+    // A text set in memory may hold any character ("ß" is "SS" in upper case): letter by
+    // letter while it is ASCII, by its upper case from its first other character on.
+    const char16_t* stored = reinterpret_cast<const char16_t*>(texts_.utf16()) + slice.start;
+    const auto common = std::min(static_cast<qsizetype>(slice.length), name.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (stored[i] >= 0x80)
+            return wanted.matchesUpper(text(slice).toUpper());
+        if (upperAscii(stored[i]) != upperAscii(name[i].unicode()))
+            return false;
+    }
+    for (qsizetype i = common; i < slice.length; ++i)
+        if (stored[i] >= 0x80)
+            return wanted.matchesUpper(text(slice).toUpper());
+    return slice.length == name.size();
+}
 
 namespace {
 
-bool isAscii(QStringView text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+// The slot of a hash in an index of 2 to the power bits slots.
+std::size_t slotOf(std::uint64_t hash, int bits) {
+    return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> (64 - bits));
 }
 
-char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+int bitsOf(std::size_t size) { return static_cast<int>(std::bit_width(size)) - 1; }
 
 }  // namespace
 
-QString ClsINI::lookupName(const QString& name) {
-    // An ASCII name is the same after the code page's round trip.
-    if (isAscii(name))
-        return name.toUpper();
-    return CodePage::decode(CodePage::encode(name)).toUpper();
-}
+std::optional<std::size_t> ClsINI::findSection(const QString& name) const { return findSection(Name(name)); }
 
-bool ClsINI::nameIs(Slice slice, const QString& wanted) const {
-    if (!isAscii(wanted))
-        return upperName(slice) == wanted;
-    // An ASCII name compares byte by byte: a stored name of another length or with another
-    // byte cannot be equal, whatever its letters are in the code page.
-    if (slice.length != wanted.size())
-        return false;
-    const char* stored = buffer_.constData() + slice.start;
-    for (std::int32_t i = 0; i < slice.length; ++i)
-        if (upperAscii(stored[i]) != static_cast<char>(wanted[i].unicode()))
-            return false;
-    return true;
-}
-
-std::optional<std::size_t> ClsINI::findSection(const QString& name) const {
-    const auto it = index_.constFind(lookupName(name));
-    if (it == index_.constEnd())
+std::optional<std::size_t> ClsINI::findSection(const Name& wanted) const {
+    if (index_.empty())
         return std::nullopt;
-    return it.value();
+    const std::size_t mask = index_.size() - 1;
+    for (std::size_t i = slotOf(wanted.hash(), bitsOf(index_.size())); index_[i].position != 0; i = (i + 1) & mask) {
+        const Slot& slot = index_[i];
+        if (slot.hash == wanted.hash() && nameIs(sections_[slot.position - 1].name, wanted))
+            return slot.position - 1;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::size_t> ClsINI::findKey(const Section& section, const QString& name) const {
-    const QString wanted = lookupName(name);
+    const Name wanted(name);
     for (std::size_t i = 0; i < section.keys.size(); ++i)
         if (nameIs(section.keys[i].name, wanted))
             return i;
     return std::nullopt;
 }
 
+void ClsINI::index(std::size_t position) {
+    if ((indexed_ + 1) * 2 > index_.size()) {
+        std::vector<Slot> old = std::move(index_);
+        index_.assign(std::max<std::size_t>(16, old.size() * 2), Slot{});
+        const std::size_t mask = index_.size() - 1;
+        const int bits = bitsOf(index_.size());
+        for (const Slot& slot : old) {
+            if (slot.position == 0)
+                continue;
+            std::size_t i = slotOf(slot.hash, bits);
+            while (index_[i].position != 0)
+                i = (i + 1) & mask;
+            index_[i] = slot;
+        }
+    }
+    const Section& section = sections_[position];
+    const std::size_t mask = index_.size() - 1;
+    std::size_t i = slotOf(section.hash, bitsOf(index_.size()));
+    for (; index_[i].position != 0; i = (i + 1) & mask) {
+        const Slot& slot = index_[i];
+        if (slot.hash == section.hash && nameIs(sections_[slot.position - 1].name, Name(text(section.name))))
+            return;  // an earlier section has the name
+    }
+    index_[i] = Slot{section.hash, static_cast<std::uint32_t>(position + 1)};
+    ++indexed_;
+}
+
 void ClsINI::rebuildIndex() {
     index_.clear();
-    for (std::size_t i = sections_.size(); i-- > 0;)
-        index_.insert(upperName(sections_[i].name), i);
+    indexed_ = 0;
+    for (std::size_t i = 0; i < sections_.size(); ++i)
+        index(i);
 }
 
 ClsINI::Section& ClsINI::appendSection(const QString& name) {
-    sections_.push_back(Section{store(name), {}});
-    const QString upper = upperName(sections_.back().name);
-    if (!index_.contains(upper))
-        index_.insert(upper, sections_.size() - 1);
+    Section section;
+    section.name = store(name);
+    section.hash = hashOf(section.name);
+    sections_.push_back(std::move(section));
+    index(sections_.size() - 1);
     return sections_.back();
 }
 
@@ -181,74 +318,110 @@ void ClsINI::setFileName(const QString& name) {
     fileName_ = name;
     // The old model is gone also when the file cannot be read.
     parse(QByteArray());
-    readFromUtf8_ = false;
-    if (!FileSystem::isFile(name))
-        return;
-    const QByteArray bytes = FileSystem::readBytes(name);
-    readFromUtf8_ = CodePage::isUtf8(bytes);
-    parse(readFromUtf8_ ? CodePage::fromUtf8(bytes) : bytes);
+    if (FileSystem::isFile(name))
+        parse(FileSystem::readBytes(name));
 }
 
 void ClsINI::parse(const QByteArray& bytes) {
-    buffer_ = bytes;
     sections_.clear();
     index_.clear();
+    indexed_ = 0;
     unreadLines_ = 0;
-    const char* data = buffer_.constData();
-    const auto size = static_cast<std::int32_t>(buffer_.size());
-    std::int32_t lineStart = 0;
+    readFromUtf8_ = bytes.startsWith(Utf8Mark);
+    if (readFromUtf8_) {
+        bytes_.clear();
+        texts_ = QString::fromUtf8(QByteArrayView(bytes).sliced(Utf8Mark.size()));
+        parseUnits(texts_.utf16(), static_cast<std::uint32_t>(texts_.size()), true);
+    } else {
+        bytes_ = bytes;
+        texts_.clear();
+        parseUnits(bytes_.constData(), static_cast<std::uint32_t>(bytes_.size()), false);
+    }
+}
+
+template <typename Unit>
+void ClsINI::parseUnits(const Unit* data, std::uint32_t size, bool inMemory) {
+    const auto slice = [inMemory](std::uint32_t start, std::uint32_t end) {
+        Slice s;
+        s.start = start;
+        s.length = end - start;
+        s.inMemory = inMemory ? 1 : 0;
+        return s;
+    };
+    // The keys of the last section, given to it when it is complete: one allocation each.
+    std::vector<Key> keys;
+    const auto completeSection = [this, &keys] {
+        if (!sections_.empty())
+            sections_.back().keys.assign(keys.begin(), keys.end());
+        keys.clear();
+    };
+    std::uint32_t lineStart = 0;
     while (lineStart < size) {
-        std::int32_t lineEnd = lineStart;
+        std::uint32_t lineEnd = lineStart;
         while (lineEnd < size && data[lineEnd] != '\r' && data[lineEnd] != '\n')
             ++lineEnd;
         // A line ends at CR LF, CR or LF.
-        std::int32_t next = lineEnd;
+        std::uint32_t next = lineEnd;
         if (next < size && data[next] == '\r')
             ++next;
         if (next < size && data[next] == '\n')
             ++next;
         // A comment has its semicolon in the very first column.
         if (lineEnd > lineStart && data[lineStart] != ';') {
-            std::int32_t first = lineStart;
-            std::int32_t last = lineEnd;
+            std::uint32_t first = lineStart;
+            std::uint32_t last = lineEnd;
             while (first < last && data[first] == ' ')
                 ++first;
             while (last > first && data[last - 1] == ' ')
                 --last;
             if (first < last && data[first] == '[') {
-                std::int32_t close = first + 1;
+                std::uint32_t close = first + 1;
                 while (close < last && data[close] != ']')
                     ++close;
                 if (close < last && close > first + 1) {
-                    sections_.push_back(Section{{first + 1, close - first - 1}, {}});
-                    const QString upper = upperName(sections_.back().name);
-                    if (!index_.contains(upper))
-                        index_.insert(upper, sections_.size() - 1);
+                    completeSection();
+                    Section section;
+                    section.name = slice(first + 1, close);
+                    section.hash = hashOf(section.name);
+                    sections_.push_back(std::move(section));
+                    index(sections_.size() - 1);
                 } else {
                     ++unreadLines_;
                 }
             } else if (first < last) {
-                std::int32_t equals = first;
+                std::uint32_t equals = first;
                 while (equals < last && data[equals] != '=')
                     ++equals;
                 if (equals < last && equals > first && !sections_.empty())
-                    sections_.back().keys.push_back(Key{{first, equals - first}, {equals + 1, last - equals - 1}});
+                    keys.push_back(Key{slice(first, equals), slice(equals + 1, last)});
                 else
                     ++unreadLines_;
             }
         }
         lineStart = next;
     }
+    completeSection();
 }
 
 QByteArray ClsINI::serialize() const {
     QByteArray out;
-    out.reserve(buffer_.size() + static_cast<qsizetype>(sections_.size()) * 8);
-    const auto slice = [this](Slice s) { return QByteArrayView(buffer_.constData() + s.start, s.length); };
+    out.reserve(bytes_.size() + texts_.size() + static_cast<qsizetype>(sections_.size()) * 8);
+    const auto append = [this, &out](Slice s) {
+        if (s.inMemory)
+            out.append(CodePage::encode(QStringView(texts_).sliced(s.start, s.length)));
+        else
+            out.append(bytes_.constData() + s.start, s.length);
+    };
     for (const Section& section : sections_) {
-        out.append('[').append(slice(section.name)).append("]\r\n");
-        for (const Key& key : section.keys)
-            out.append(slice(key.name)).append('=').append(slice(key.value)).append("\r\n");
+        out.append('[');
+        append(section.name);
+        out.append("]\r\n");
+        for (const Key& key : section.keys) {
+            append(key.name);
+            out.append('=');
+            append(key.value);
+            out.append("\r\n");
+        }
         out.append("\r\n");
     }
     return out;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -13,8 +12,10 @@
 // looked up only in the first section of its name. A key that is absent reads as the missing
 // value, a string of the one character NUL.
 //
-// The text is kept in the code page, as the file holds it; names and values are slices of
-// one buffer, so a large file (a results log) costs little more memory than its size.
+// The model holds strings; only the file is in the code page. Names and values read from a
+// file are slices of its bytes, so a large file (a results log) costs little more memory than
+// its size; what is set in memory is kept as given, also where the code page has no such
+// character, until UpdateFile writes it.
 class ClsINI {
 public:
     ClsINI() = default;
@@ -41,10 +42,9 @@ public:
     bool AddSection(const QString& Section);
     long SectionsCount() const { return static_cast<long>(sections_.size()); }
     QString FileName() const { return fileName_; }
-    // Stores the name, empties the model and loads the file (a missing file loads empty). A
-    // file written in UTF-8 is read as such.
+    // Stores the name, empties the model and loads the file (a missing file loads empty).
     void setFileName(const QString& vData);
-    // The file loaded was written in UTF-8 rather than in the code page.
+    // The file loaded began with UTF-8's byte-order mark and was read as UTF-8.
     bool readFromUtf8() const { return readFromUtf8_; }
     // What a reader tells the user of such a file.
     static QString readFromUtf8Fault();
@@ -54,15 +54,17 @@ public:
     long unreadLines() const { return unreadLines_; }
 
     // The model from the bytes of a file, and the bytes that UpdateFile writes; for callers
-    // that read, change and write a shared file under its lock.
+    // that read, change and write a shared file under its lock. Bytes that begin with UTF-8's
+    // byte-order mark are UTF-8; any others are the code page.
     void parse(const QByteArray& bytes);
     QByteArray serialize() const;
 
 private:
-    // A name or a value: a slice of the buffer.
+    // A name or a value: a run of the file's bytes, or of the texts held in memory.
     struct Slice {
-        std::int32_t start = 0;
-        std::int32_t length = 0;
+        std::uint32_t start = 0;
+        std::uint32_t length : 31 = 0;
+        std::uint32_t inMemory : 1 = 0;
     };
     struct Key {
         Slice name;
@@ -70,26 +72,37 @@ private:
     };
     struct Section {
         Slice name;
+        std::uint64_t hash = 0;  // of the upper-cased name
         std::vector<Key> keys;
     };
+    // A slot of the section index: the first section of a name, by the name's hash.
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::uint32_t position = 0;  // of the section, plus 1; 0 for an empty slot
+    };
+    class Name;
 
+    template <typename Unit>
+    void parseUnits(const Unit* data, std::uint32_t size, bool inMemory);
     Slice store(const QString& text);
     QString text(Slice slice) const;
-    QString upperName(Slice slice) const;
-    // A name as the buffer would hold it, upper-cased: what stored names are compared with.
-    static QString lookupName(const QString& name);
-    // Whether a stored name is the wanted one, given as lookupName gives it.
-    bool nameIs(Slice slice, const QString& wanted) const;
+    std::uint64_t hashOf(Slice slice) const;
+    bool nameIs(Slice slice, const Name& wanted) const;
     std::optional<std::size_t> findSection(const QString& name) const;
+    std::optional<std::size_t> findSection(const Name& name) const;
     std::optional<std::size_t> findKey(const Section& section, const QString& name) const;
     Section& appendSection(const QString& name);
+    // Indexes section number position (from 0) unless an earlier one has its name.
+    void index(std::size_t position);
     void rebuildIndex();
 
     QString fileName_;
     bool readFromUtf8_ = false;
     long unreadLines_ = 0;
-    QByteArray buffer_;
+    QByteArray bytes_;
+    QString texts_;
     std::vector<Section> sections_;
-    // Upper-cased section name -> position of the first section of that name.
-    QHash<QString, std::size_t> index_;
+    // Open addressing over the hashes of upper-cased names; never more than half full.
+    std::vector<Slot> index_;
+    std::size_t indexed_ = 0;
 };

@@ -22,9 +22,18 @@ CharStyle CharStyle::of(const QTextCharFormat& format, const QFont& documentFont
     if (format.hasProperty(QTextFormat::ForegroundBrush) &&
         format.foreground().style() != Qt::NoBrush)
         style.color = ui::Colors::fromQColor(format.foreground().color());
+    if (format.hasProperty(QTextFormat::BackgroundBrush) &&
+        format.background().style() != Qt::NoBrush)
+        style.background = ui::Colors::fromQColor(format.background().color());
     style.font = fontName(format, documentFont);
     style.size = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
                                                                 : documentFont.pointSizeF();
+    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        style.script = Script::Super;
+    else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        style.script = Script::Sub;
+    // The offset is a share of the size, in per cent.
+    style.raise = qRound(format.baselineOffset() * style.size * 2 / 100);
     return style;
 }
 
@@ -36,10 +45,18 @@ QTextCharFormat CharStyle::format() const {
     result.setFontStrikeOut(strike);
     if (color)
         result.setForeground(ui::Colors::toQColor(*color));
+    if (background)
+        result.setBackground(ui::Colors::toQColor(*background));
     if (!font.isEmpty())
         result.setFontFamilies({font});
     if (size > 0)
         result.setFontPointSize(size);
+    if (script == Script::Super)
+        result.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    else if (script == Script::Sub)
+        result.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    if (raise != 0 && size > 0)
+        result.setBaselineOffset(raise * 100.0 / (size * 2));
     return result;
 }
 

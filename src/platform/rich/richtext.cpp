@@ -19,7 +19,11 @@ namespace platform::rich {
 
 namespace {
 
-bool isLineBreak(QChar c) { return c == QChar::ParagraphSeparator || c == QChar::LineSeparator; }
+// Paragraph and line breaks, and the marks that stand between the cells of a table and at its
+// ends, which the box's text shows as line breaks.
+bool isLineBreak(QChar c) {
+    return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1;
+}
 
 // Line breaks of any kind as the document's paragraph breaks.
 QString documentText(const QString& text) {

@@ -4,6 +4,7 @@
 #include "platform/rich/codepagetable.h"
 #include "platform/rich/paragraphstyle.h"
 #include "platform/rich/rtfdocumentbuilder.h"
+#include "platform/rich/rtfpicture.h"
 #include "platform/rich/rtftokenizer.h"
 
 #include <QHash>
@@ -23,8 +24,11 @@ using Kind = RtfTokenizer::Kind;
 // Deeper groups share the state of the deepest one kept.
 constexpr std::size_t kMaxDepth = 256;
 constexpr int kMaxFallback = 16;
+constexpr int kMaxRaise = 200;
+constexpr std::size_t kMaxCells = 64;
+constexpr double kTwipsPerPixel = 15;
 
-enum class Destination { Text, Skip, FontTable, ColorTable, ListText, ListDefinition };
+enum class Destination { Text, Skip, FontTable, ColorTable, ListText, ListDefinition, Picture };
 
 struct CharState {
     bool bold = false;
@@ -35,12 +39,35 @@ struct CharState {
     int font = -1;
     int halfPoints = 24;
     int color = 0;
+    int background = 0;
+    CharStyle::Script script = CharStyle::Script::Normal;
+    int raise = 0;
     bool operator==(const CharState&) const = default;
+};
+
+// The cells of a table row as its definition gives them: the right edge of each cell, in
+// twips from the left edge of the row.
+struct RowDefinition {
+    int left = 0;
+    std::vector<int> edges;
+    bool borders = false;
+    bool borderSide = false;  // a border's side was named; its style comes next
+
+    std::vector<int> widths() const {
+        std::vector<int> result;
+        int from = left;
+        for (const int edge : edges) {
+            result.push_back(qMax(edge - from, int(kTwipsPerPixel)));
+            from = edge;
+        }
+        return result;
+    }
 };
 
 struct State {
     CharState chars;
     ParagraphStyle paragraph;
+    bool inTable = false;  // the paragraph is part of a table cell
     Destination destination = Destination::Text;
     int fallback = 1;           // characters after \uN that stand in for it (\ucN)
     std::size_t listOwner = 0;  // the group whose paragraph a \pn group describes
@@ -54,7 +81,6 @@ struct Font {
 // Destinations whose content is not part of the text.
 const QSet<QByteArray>& skippedDestinations() {
     static const QSet<QByteArray> words{"stylesheet", "info",
-                                        "pict",       "object",
                                         "objdata",    "header",
                                         "headerl",    "headerr",
                                         "headerf",    "footer",
@@ -82,7 +108,7 @@ const QSet<QByteArray>& skippedDestinations() {
 // Control words that stand for one character.
 const QHash<QByteArray, char16_t>& symbolWords() {
     static const QHash<QByteArray, char16_t> words{
-        {"line", QChar::LineSeparator}, {"tab", u'\t'},         {"cell", u'\t'},
+        {"line", QChar::LineSeparator}, {"tab", u'\t'},         {"nestcell", u'\t'},
         {"lquote", u'\u2018'},          {"rquote", u'\u2019'},  {"ldblquote", u'\u201C'},
         {"rdblquote", u'\u201D'},       {"bullet", u'\u2022'},  {"endash", u'\u2013'},
         {"emdash", u'\u2014'},          {"enspace", u'\u2002'}, {"emspace", u'\u2003'},
@@ -124,7 +150,8 @@ public:
                 if (!groupEnd())
                     break;
             } else if (token.kind == Kind::ControlWord) {
-                if (star && token.word != "pn")
+                // Optional destinations are skipped but for lists and for pictures as shapes.
+                if (star && token.word != "pn" && token.word != "shppict")
                     top().destination = Destination::Skip;
                 else
                     controlWord(token);
@@ -134,8 +161,13 @@ public:
                 byte(token.byte, token.kind == Kind::HexByte);
             }
         }
-        if (!pendingText_.isEmpty() || builder_.hasText() || !listText_.isEmpty())
+        const bool open = !pendingText_.isEmpty() || builder_.hasText() || !listText_.isEmpty();
+        if (open && top().inTable)
+            endCell();
+        else if (open)
             endParagraph();
+        if (builder_.rowOpen())
+            builder_.endRow(row_.widths(), row_.borders);
     }
 
 private:
@@ -158,6 +190,8 @@ private:
             return true;
         if (top().destination == Destination::FontTable && !fontName_.isEmpty())
             commitFont();
+        if (top().destination == Destination::Picture && stack_.size() == pictureDepth_)
+            commitPicture();
         stack_.pop_back();
         return stack_.size() > 1;
     }
@@ -173,15 +207,22 @@ private:
         const QByteArray& word = token.word;
         const int p = token.parameter;
         if (word == "bin") {
-            if (token.hasParameter)
+            if (token.hasParameter && top().destination == Destination::Picture)
+                picture_.binary(tokens_.takeBytes(p));
+            else if (token.hasParameter)
                 tokens_.skipBytes(p);
             return;
         }
+        // A \u right after another is a character of its own, not the other's stand-in (as
+        // writers that give no stand-ins have it).
+        if (word == "u")
+            fallbackLeft_ = 0;
         if (skipping())
             return;
         State& s = top();
         switch (s.destination) {
         case Destination::Skip: return;
+        case Destination::Picture: picture_.word(word, token.hasParameter, p); return;
         case Destination::ListDefinition:
             if (word == "pnlvlblt")
                 stack_[s.listOwner].paragraph.bullet = true;
@@ -215,6 +256,14 @@ private:
         } else if (word == "pn") {
             s.destination = Destination::ListDefinition;
             s.listOwner = stack_.size() >= 2 ? stack_.size() - 2 : 0;
+        } else if (word == "pict") {
+            if (s.destination == Destination::Text) {
+                s.destination = Destination::Picture;
+                picture_ = RtfPicture();
+                pictureDepth_ = stack_.size();
+            }
+        } else if (word == "shppict") {
+            // The group holds the picture of a shape, read as any other.
         } else if (skippedDestinations().contains(word)) {
             s.destination = Destination::Skip;
         } else {
@@ -224,13 +273,22 @@ private:
     }
 
     void formattingWord(const QByteArray& word, bool hasParameter, int p) {
+        if (tableWord(word, p))
+            return;
         State& s = top();
         const bool on = !hasParameter || p != 0;
-        if (word == "par" || word == "sect" || word == "page" || word == "row") {
+        if (word == "par" || word == "sect" || word == "page" || word == "nestrow") {
             if (s.destination == Destination::Text)
                 endParagraph();
+        } else if (word == "cell") {
+            if (s.destination == Destination::Text)
+                endCell();
+        } else if (word == "row") {
+            if (s.destination == Destination::Text)
+                endRow();
         } else if (word == "pard") {
             s.paragraph = ParagraphStyle();
+            s.inTable = false;
         } else if (word == "ql" || word == "qj") {
             s.paragraph.alignment = ParagraphStyle::Left;
         } else if (word == "qr") {
@@ -254,6 +312,18 @@ private:
             s.chars.underline = on;
         } else if (word == "cf") {
             s.chars.color = p;
+        } else if (word == "highlight" || word == "chcbpat" || word == "cb") {
+            s.chars.background = p;
+        } else if (word == "super") {
+            s.chars.script = CharStyle::Script::Super;
+        } else if (word == "sub") {
+            s.chars.script = CharStyle::Script::Sub;
+        } else if (word == "nosupersub") {
+            s.chars.script = CharStyle::Script::Normal;
+        } else if (word == "up" || word == "dn") {
+            // Half points; 6 when not given.
+            const int raise = qBound(0, hasParameter ? p : 6, kMaxRaise);
+            s.chars.raise = word == "up" ? raise : -raise;
         } else if (word == "f") {
             s.chars.font = p;
         } else if (word == "fs") {
@@ -268,6 +338,32 @@ private:
             defaultFont_ = p;
             s.chars.font = p;
         }
+    }
+
+    // The words of a row's definition and of a paragraph's place in a table.
+    bool tableWord(const QByteArray& word, int p) {
+        State& s = top();
+        if (word == "intbl") {
+            s.inTable = true;
+        } else if (word == "itap") {
+            s.inTable = p > 0;
+        } else if (word == "trowd") {
+            row_ = RowDefinition();
+        } else if (word == "trleft") {
+            row_.left = p;
+        } else if (word == "cellx") {
+            if (row_.edges.size() < kMaxCells)
+                row_.edges.push_back(p);
+        } else if (word.startsWith("clbrdr") || word.startsWith("trbrdr")) {
+            row_.borderSide = true;
+        } else if (word.startsWith("brdr") && word != "brdrw" && word != "brdrcf" && word != "brdrsp") {
+            if (row_.borderSide)
+                row_.borders = row_.borders || (word != "brdrnone" && word != "brdrnil");
+            row_.borderSide = false;
+        } else {
+            return false;
+        }
+        return true;
     }
 
     void fontWord(const QByteArray& word, int p) {
@@ -344,6 +440,10 @@ private:
             return;
         case Destination::Text:
         case Destination::ListText: character(decode(codePageOf(s.chars.font), b)); return;
+        case Destination::Picture:
+            if (!escaped)
+                picture_.text(b);
+            return;
         case Destination::Skip:
         case Destination::ListDefinition: return;
         }
@@ -384,16 +484,47 @@ private:
         pendingText_.clear();
     }
 
-    void endParagraph() {
+    // Ends the text of a paragraph: its style, with the list text read before it.
+    ParagraphStyle finishParagraph() {
         flushText();
-        const State& s = top();
-        ParagraphStyle style = s.paragraph;
+        ParagraphStyle style = top().paragraph;
         if (isBulletText(listText_))
             style.bullet = true;
         else if (!style.bullet && !listText_.isEmpty())
             builder_.prependText(listText_, listFormat_);
         listText_.clear();
-        builder_.endParagraph(style, format(s.chars));
+        return style;
+    }
+
+    void endParagraph() {
+        const ParagraphStyle style = finishParagraph();
+        if (top().inTable) {
+            builder_.endCellParagraph(style, format(top().chars));
+            return;
+        }
+        // A row without its end ends where a paragraph outside the table begins.
+        if (builder_.rowOpen())
+            builder_.endRow(row_.widths(), row_.borders);
+        builder_.endParagraph(style, format(top().chars));
+    }
+
+    void endCell() {
+        const ParagraphStyle style = finishParagraph();
+        builder_.endCell(style, format(top().chars));
+    }
+
+    void endRow() {
+        if (!pendingText_.isEmpty() || builder_.hasText())
+            endCell();
+        builder_.endRow(row_.widths(), row_.borders);
+    }
+
+    void commitPicture() {
+        const std::optional<RtfPicture::Shown> shown = picture_.shown();
+        if (!shown)
+            return;
+        flushText();
+        builder_.addPicture(shown->bytes, shown->twips / kTwipsPerPixel);
     }
 
     QTextCharFormat format(const CharState& chars) {
@@ -406,6 +537,10 @@ private:
         style.strike = chars.strike;
         if (chars.color >= 0 && std::size_t(chars.color) < colors_.size())
             style.color = colors_[std::size_t(chars.color)];
+        if (chars.background > 0 && std::size_t(chars.background) < colors_.size())
+            style.background = colors_[std::size_t(chars.background)];
+        style.script = chars.script;
+        style.raise = chars.raise;
         if (const auto it = fonts_.find(chars.font); it != fonts_.end())
             style.font = it->second.name;
         style.size = chars.halfPoints / 2.0;
@@ -417,6 +552,9 @@ private:
 
     RtfTokenizer tokens_;
     RtfDocumentBuilder builder_;
+    RowDefinition row_;
+    RtfPicture picture_;
+    std::size_t pictureDepth_ = 0;  // the depth of the picture's group
     std::vector<State> stack_;
     std::size_t overflow_ = 0;
     bool star_ = false;

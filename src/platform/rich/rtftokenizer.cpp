@@ -100,4 +100,10 @@ void RtfTokenizer::skipBytes(qint64 count) {
         pos_ = static_cast<qsizetype>(qMin<qint64>(input_.size(), pos_ + count));
 }
 
+QByteArray RtfTokenizer::takeBytes(qint64 count) {
+    const qsizetype from = pos_;
+    skipBytes(count);
+    return input_.mid(from, pos_ - from);
+}
+
 }  // namespace platform::rich

@@ -23,8 +23,9 @@ public:
     explicit RtfTokenizer(const QByteArray& input) : input_(input) {}
 
     Token next();
-    // Skips binary data (\binN); stops at the end of the input.
+    // Skips binary data (\binN), or takes it; stops at the end of the input.
     void skipBytes(qint64 count);
+    QByteArray takeBytes(qint64 count);
 
 private:
     Token controlWord();

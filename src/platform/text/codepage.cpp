@@ -4,7 +4,6 @@
 
 #include <QStringDecoder>
 
-#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -40,7 +39,7 @@ const Table& table() {
 
 }  // namespace
 
-QString CodePage::decode(const QByteArray& bytes) {
+QString CodePage::decode(QByteArrayView bytes) {
     const Table& t = table();
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
@@ -49,26 +48,19 @@ QString CodePage::decode(const QByteArray& bytes) {
     return text;
 }
 
-QByteArray CodePage::encode(const QString& text) {
+QByteArray CodePage::encode(QStringView text) {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i)
         bytes[i] = static_cast<char>(code(text.at(i)));
     return bytes;
 }
 
-bool CodePage::isUtf8(const QByteArray& bytes) {
-    if (bytes.startsWith(Utf8Mark))
-        return true;
-    if (std::none_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) > 127; }))
-        return false;
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString decoded = utf8.decode(bytes);
-    return !utf8.hasError();
-}
+bool CodePage::isUtf8(const QByteArray& bytes) { return bytes.startsWith(Utf8Mark); }
 
-QByteArray CodePage::fromUtf8(const QByteArray& bytes) {
-    const QByteArray text = bytes.startsWith(Utf8Mark) ? bytes.mid(Utf8Mark.size()) : bytes;
-    return encode(QString::fromUtf8(text));
+QString CodePage::decodeFile(const QByteArray& bytes) {
+    if (isUtf8(bytes))
+        return QString::fromUtf8(QByteArrayView(bytes).sliced(Utf8Mark.size()));
+    return decode(bytes);
 }
 
 int CodePage::code(QChar c) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 namespace platform::text {
 
@@ -10,21 +12,20 @@ namespace platform::text {
 // here; inside the program all text is QString.
 class CodePage {
 public:
-    static QString decode(const QByteArray& bytes);
+    static QString decode(QByteArrayView bytes);
     // A character the code page cannot hold is written as "?".
-    static QByteArray encode(const QString& text);
+    static QByteArray encode(QStringView text);
 
     // The 8-bit code of one character (63, the code of "?", when the code page has none).
     static int code(QChar c);
     // The character of an 8-bit code; Error 5 outside 0..255.
     static QChar character(int code);
 
-    // True when bytes meant for the code page were written in UTF-8: they begin with UTF-8's
-    // byte-order mark, or they hold bytes above 127 that all form UTF-8 sequences (text of the
-    // code page beyond ASCII practically never does).
+    // True when a file's bytes begin with UTF-8's byte-order mark. Only such a file is read as
+    // UTF-8: any other is in the code page, also where its bytes happen to form UTF-8.
     static bool isUtf8(const QByteArray& bytes);
-    // UTF-8 bytes as the code page's bytes of the same text, without the byte-order mark.
-    static QByteArray fromUtf8(const QByteArray& bytes);
+    // The text of a file's bytes: UTF-8 after the byte-order mark, else the code page.
+    static QString decodeFile(const QByteArray& bytes);
 
     // Text with CR LF line ends from text with LF or CR LF line ends, and back.
     static QString toCrLf(const QString& text);

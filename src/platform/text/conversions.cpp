@@ -236,8 +236,13 @@ double Conversions::round(double value, int places) {
 
 QString Conversions::shortDate(const QDate& date) {
     const QLocale current = locale();
-    return current.toString(date, replaceField(current.dateFormat(QLocale::ShortFormat),
-                                               QLatin1Char('y'), QStringLiteral("yyyy")));
+    const QString text = current.toString(date, replaceField(current.dateFormat(QLocale::ShortFormat),
+                                                             QLatin1Char('y'), QStringLiteral("yyyy")));
+    // The system's short date is digits and separators; a locale whose own names the month
+    // or the day (C and POSIX: "30 Dec 2026") gets the numeric form.
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
+        return QLocale::c().toString(date, QStringLiteral("dd.MM.yyyy"));
+    return text;
 }
 
 QString Conversions::timeOfDay(const QTime& time) {

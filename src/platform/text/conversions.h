@@ -49,7 +49,8 @@ public:
     static double round(double value, int places = 0);
 
     // The short date with a four-digit year and the time of day with seconds, without a time
-    // zone, in the user's locale.
+    // zone, in the user's locale; a short date that would hold a name (the C locale's
+    // "30 Dec 2026") is written dd.MM.yyyy.
     static QString shortDate(const QDate& date);
     static QString timeOfDay(const QTime& time);
 };

@@ -116,7 +116,7 @@ void NF::Init(const QString& FileName, const QString& Whos) {
         try {
             const QByteArray bytes = FileSystem::readBytes(FileName);
             readFromUtf8 = CodePage::isUtf8(bytes);
-            script = CodePage::decode(readFromUtf8 ? CodePage::fromUtf8(bytes) : bytes);
+            script = CodePage::decodeFile(bytes);
         } catch (const platform::Error& error) {
             unreadable = QStringLiteral("Не удалось прочитать сценарий регистрации: %1").arg(error.message());
         }

@@ -124,16 +124,49 @@ TEST_F(ClsIniReadingTest, LookupsFindTheFirstMatchWithoutRegardToCase) {
     EXPECT_EQ(ini_.ValueName(QStringLiteral("Main"), 2), QStringLiteral("k "));
 }
 
+// A capital letter of the code page followed by one of its signs forms a UTF-8 sequence (D0 B9
+// is "й" in UTF-8); such a file is still in the code page. Only the byte-order mark makes
+// UTF-8, and a rewrite is in the code page either way.
+TEST_F(ClsIniReadingTest, OnlyAByteOrderMarkMakesAFileUtf8) {
+    const char* texts[] = {"Р№", "ТЁ", "Дё", "Ы«", "Я»", "Ж—", "Э–", "Р№ТЁ Ы«Я»"};
+    for (const char* text : texts) {
+        const QString value = QString::fromUtf8(text);
+        const QString file = crlf("[Group]\n2=") + value + crlf("\nName") + value + QStringLiteral("=x\r\n\r\n");
+        const QByteArray codePage = CodePage::encode(file);
+        SCOPED_TRACE(codePage.toHex(' ').toStdString());
+        for (const bool mark : {false, true}) {
+            SCOPED_TRACE(mark ? "with the byte-order mark" : "without it");
+            load(mark ? QByteArrayLiteral("\xef\xbb\xbf") + file.toUtf8() : codePage);
+            EXPECT_EQ(ini_.readFromUtf8(), mark);
+            EXPECT_EQ(ini_.Value(QStringLiteral("GROUP"), QStringLiteral("2")), value);
+            EXPECT_EQ(ini_.ValueName(QStringLiteral("group"), 2), QStringLiteral("Name") + value);
+            ASSERT_TRUE(ini_.UpdateFile());
+            EXPECT_EQ(FileSystem::readBytes(QStringLiteral("Zero\\Case.ini")).toHex(' '), codePage.toHex(' '));
+        }
+    }
+}
+
+// Names set in memory, and names read from a file (all but the characters that make a line
+// something else).
 TEST_F(ClsIniReadingTest, NamesMatchWhenTheirUpperCaseIsEqualForEveryCharacterOfTheCodePage) {
-    for (int a = 0; a < 256; ++a) {
-        const QString name(CodePage::character(a));
-        ClsINI ini;
-        ini.setValue(name, name, QStringLiteral("x"));
-        for (int b = 0; b < 256; ++b) {
-            const QString other(CodePage::character(b));
-            const bool same = name.toUpper() == other.toUpper();
-            if (ini.SectionExists(other) != same || ini.ValueExists(name, other) != same)
-                ADD_FAILURE() << "codes " << a << " and " << b << (same ? " do not match" : " match");
+    for (const bool fromFile : {false, true}) {
+        SCOPED_TRACE(fromFile ? "read from a file" : "set in memory");
+        for (int a = 0; a < 256; ++a) {
+            const QString name(CodePage::character(a));
+            if (fromFile && QStringLiteral(" \r\n[]=;").contains(name))
+                continue;
+            ClsINI ini;
+            if (fromFile)
+                load(QStringLiteral("[%1]\r\n%1=x\r\n").arg(name));
+            else
+                ini.setValue(name, name, QStringLiteral("x"));
+            const ClsINI& names = fromFile ? ini_ : ini;
+            for (int b = 0; b < 256; ++b) {
+                const QString other(CodePage::character(b));
+                const bool same = name.toUpper() == other.toUpper();
+                if (names.SectionExists(other) != same || names.ValueExists(name, other) != same)
+                    ADD_FAILURE() << "codes " << a << " and " << b << (same ? " do not match" : " match");
+            }
         }
     }
 }

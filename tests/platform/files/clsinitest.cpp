@@ -6,6 +6,8 @@
 #include "platform/text/codepage.h"
 #include "support/tempprogramfolder.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using platform::Error;
@@ -139,11 +141,61 @@ TEST_F(ClsIniTest, NamesOutsideTheCodePageAreFoundAsTheyAreStored) {
     EXPECT_TRUE(ini_.RemoveSection(s("B")));
     EXPECT_TRUE(ini_.SectionExists(s("Ω")));
     EXPECT_FALSE(ini_.AddSection(s("Ω")));
-    // The file holds what the code page can: the rewrite reads back the same.
+    // The file holds what the code page can, and that is what it reads back.
     EXPECT_TRUE(ini_.UpdateFile());
     ini_.setFileName(QStringLiteral("Zero\\Sys.ini"));
-    EXPECT_EQ(ini_.Value(s("Ω"), s("Ωk")), s("2"));
+    EXPECT_EQ(ini_.Value(s("?"), s("?k")), s("2"));
+    EXPECT_FALSE(ini_.SectionExists(s("Ω")));
     EXPECT_EQ(ini_.SectionName(4), s("?"));
+}
+
+// The model holds strings: what is set reads back from the same object as it was set, names
+// outside the code page are told apart and found without regard to case, and only the file
+// holds "?" for what the code page cannot.
+TEST_F(ClsIniTest, TextsOutsideTheCodePageReadBackAsTheyWereSet) {
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+        const char* lookup;  // the section and key as another caller writes them
+        const char* written;
+    };
+    const Case cases[] = {
+        {"A", "k1", "café", "a", "[A]\nk1=caf?\n"},
+        {"A", "Ωk", "1", "A", "[A]\n?k=1\n"},
+        {"Ωmega", "k", "Ψ", "ωMEGA", "[?mega]\nk=?\n"},
+        {"Zoë", "Straße", "ß", "ZOË", "[Zo?]\nStra?e=?\n"},
+        {"9А", "😀", "😀 — «»", "9а", "[9А]\n?" "?=?" "? — «»\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section + std::string(" / ") + c.key);
+        QFile::remove(folder_.file(QStringLiteral("Zero/New.ini")));
+        ClsINI ini;
+        ini.setFileName(QStringLiteral("Zero\\New.ini"));
+        ini.setValue(s(c.section), s(c.key), s(c.value));
+        const QString lookupKey = s(c.key).toLower();
+        EXPECT_EQ(ini.Value(s(c.section), s(c.key)), s(c.value));
+        EXPECT_EQ(ini.Value(s(c.lookup), lookupKey), s(c.value));
+        EXPECT_EQ(ini.SectionName(1), s(c.section));
+        EXPECT_EQ(ini.ValueName(s(c.lookup), 1), s(c.key));
+        EXPECT_TRUE(ini.ValueExists(s(c.lookup), lookupKey));
+        ini.setValue(s(c.lookup), lookupKey, s(c.value) + s(c.value));
+        EXPECT_EQ(ini.ValuesCount(s(c.section)), 1);
+        EXPECT_EQ(ini.Value(s(c.section), s(c.key)), s(c.value) + s(c.value));
+        ini.setValue(s(c.section), s(c.key), s(c.value));
+        EXPECT_TRUE(ini.UpdateFile());
+        EXPECT_EQ(folder_.read(QStringLiteral("Zero/New.ini")), crlf(c.written) + QStringLiteral("\r\n"));
+    }
+    // Names that the code page writes alike are different names.
+    ClsINI ini;
+    ini.setValue(s("Ω"), s("Ωk"), s("1"));
+    ini.setValue(s("Σ"), s("Σk"), s("2"));
+    EXPECT_TRUE(ini.AddValue(s("Ω"), s("Σk"), s("3")));
+    EXPECT_EQ(ini.SectionsCount(), 2);
+    EXPECT_EQ(ini.Value(s("Ω"), s("Ωk")), s("1"));
+    EXPECT_EQ(ini.Value(s("σ"), s("σK")), s("2"));
+    EXPECT_EQ(ini.Value(s("Ω"), s("Σk")), s("3"));
+    EXPECT_FALSE(ini.ValueExists(s("Σ"), s("Ωk")));
 }
 
 TEST_F(ClsIniTest, SettingTheFileNameLoadsTheFileAnew) {

@@ -52,6 +52,12 @@ void PrintTo(const CharStyle& s, std::ostream* os) {
     *os << (s.bold ? "b" : "") << (s.italic ? "i" : "") << (s.underline ? "u" : "")
         << (s.strike ? "s" : "") << " color=" << (s.color ? std::to_string(*s.color) : "auto")
         << " font='" << s.font.toStdString() << "' size=" << s.size;
+    if (s.background)
+        *os << " background=" << *s.background;
+    if (s.script != CharStyle::Script::Normal)
+        *os << (s.script == CharStyle::Script::Super ? " super" : " sub");
+    if (s.raise != 0)
+        *os << " raise=" << s.raise;
 }
 
 void PrintTo(const ParagraphStyle& s, std::ostream* os) {

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,25 @@ TEST_F(RichTextTest, TextThatIsNotRtfShowsAsPlainText) {
     EXPECT_EQ(box->Text(), QStringLiteral("Просто {текст} \\b не RTF\r\nвторая"));
     box->setTextRTF(QString());
     EXPECT_EQ(box->Text(), QString());
+}
+
+// A table's cells are lines of the text; a selection by those positions changes the cell's
+// text where it stands, as the editor does with the bracketed bodies of a question.
+TEST_F(RichTextTest, TableCellsAreLinesOfTheText) {
+    box->setTextRTF(QStringLiteral("{\\rtf1\\ansi before\\par\\trowd\\cellx1500\\cellx3000\\pard\\intbl a\\cell "
+                                   "\\b [2+3]\\b0\\par x\\cell\\row\\pard after\\par}"));
+    EXPECT_EQ(box->Text(), QStringLiteral("before\r\na\r\n[2+3]\r\nx\r\nafter"));
+    const int body = int(box->Text().indexOf(QStringLiteral("2+3")));
+    select(body, 3);
+    EXPECT_EQ(box->SelText(), QStringLiteral("2+3"));
+    EXPECT_TRUE(box->SelBold());
+    box->setSelText(QStringLiteral("15881587"));
+    EXPECT_EQ(box->Text(), QStringLiteral("before\r\na\r\n[15881587]\r\nx\r\nafter"));
+    select(0, int(box->Text().size()));
+    EXPECT_EQ(box->SelText(), box->Text());
+    const QTextTable* table = QTextCursor(edit.document()->findBlockByNumber(2)).currentTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->cellAt(0, 1).firstCursorPosition().block().text(), QStringLiteral("[15881587]"));
 }
 
 struct SelectionCase {

@@ -62,6 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "{\\rtf1\\uc2 \\u1046xx\\u-3913??{\\uc0\\u1046}A\\uc1\\u1046\\'c6B}",
                  QStringLiteral(u"Ж\uF0B7ЖAЖB")},
         TextCase{"FallbackEndsWithTheGroup", "{\\rtf1\\uc3{\\u1046}x}", QStringLiteral(u"Жx")},
+        // Writers that give no stand-ins put one \\u after another: each is a character.
+        TextCase{"UnicodeRunWithoutFallbacks", "{\\rtf1\\uc1\\u1078\\u1080\\u1088\\u1085\\'ed\\u1099\\u1081?}",
+                 QStringLiteral(u"жирный")},
         TextCase{"CodePagesOfFonts",
                  "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset204 "
                  "Arial Cyr;}{\\f2 Plain;}}\\f0\\'e9\\f1\\'e9\\f2\\'e9}",
@@ -138,8 +141,23 @@ INSTANTIATE_TEST_SUITE_P(
         StyleCase{"UnknownFont", "\\f7 ",
                   [](CharStyle& s) { s.font = QStringLiteral("Default Font"); }},
         StyleCase{"Size", "\\fs29 ", [](CharStyle& s) { s.size = 14.5; }},
-        StyleCase{"GroupRestores", "{\\b\\i\\fs40\\cf1\\f1 y}", [](CharStyle&) {}},
-        StyleCase{"PlainResets", "\\b\\i\\ul\\strike\\cf1\\f1\\fs40\\plain ", [](CharStyle&) {}}),
+        StyleCase{"Superscript", "\\super ", [](CharStyle& s) { s.script = CharStyle::Script::Super; }},
+        StyleCase{"Subscript", "\\sub ", [](CharStyle& s) { s.script = CharStyle::Script::Sub; }},
+        StyleCase{"NoSuperscriptOrSubscript", "\\super\\nosupersub ", [](CharStyle&) {}},
+        StyleCase{"Raised", "\\up6 ", [](CharStyle& s) { s.raise = 6; }},
+        StyleCase{"RaisedBy3PointsWhenNotSaid", "\\up ", [](CharStyle& s) { s.raise = 6; }},
+        StyleCase{"Lowered", "\\dn4 ", [](CharStyle& s) { s.raise = -4; }},
+        StyleCase{"RaisedThenNot", "\\up6\\up0 ", [](CharStyle&) {}},
+        StyleCase{"RaisedAtItsOwnSize", "\\fs16\\up5 ", [](CharStyle& s) {
+                      s.size = 8;
+                      s.raise = 5;
+                  }},
+        StyleCase{"Highlight", "\\highlight1 ", [](CharStyle& s) { s.background = 0x0000FF; }},
+        StyleCase{"CharacterShading", "\\chcbpat1 ", [](CharStyle& s) { s.background = 0x0000FF; }},
+        StyleCase{"OldBackground", "\\cb1 ", [](CharStyle& s) { s.background = 0x0000FF; }},
+        StyleCase{"NoHighlight", "\\highlight1\\highlight0 ", [](CharStyle&) {}},
+        StyleCase{"GroupRestores", "{\\b\\i\\fs40\\cf1\\f1\\super\\up2\\highlight1 y}", [](CharStyle&) {}},
+        StyleCase{"PlainResets", "\\b\\i\\ul\\strike\\cf1\\f1\\fs40\\sub\\dn3\\cb1\\plain ", [](CharStyle&) {}}),
     [](const testing::TestParamInfo<StyleCase>& param) { return std::string(param.param.name); });
 
 std::vector<ParagraphStyle> paragraphStyles(const DocumentSketch& sketch) {

@@ -68,6 +68,13 @@ const CharStyle red = with(arial(), [](CharStyle& s) { s.color = 0x0000FF; });
 const CharStyle black = with(arial(), [](CharStyle& s) { s.color = 0; });
 const CharStyle mixedColor = with(arial(), [](CharStyle& s) { s.color = 0x123456; });
 
+const CharStyle superscript = with(arial(), [](CharStyle& s) { s.script = CharStyle::Script::Super; });
+const CharStyle subscript = with(arial(), [](CharStyle& s) { s.script = CharStyle::Script::Sub; });
+const CharStyle raised = with(arial(8), [](CharStyle& s) { s.raise = 6; });
+const CharStyle lowered = with(arial(), [](CharStyle& s) { s.raise = -4; });
+const CharStyle highlighted = with(arial(), [](CharStyle& s) { s.background = 0x00FFFF; });
+const CharStyle redOnRed = with(arial(), [](CharStyle& s) { s.color = s.background = 0x0000FF; });
+
 const ParagraphStyle right{ParagraphStyle::Right, false};
 const ParagraphStyle center{ParagraphStyle::Center, false};
 const ParagraphStyle bullet{ParagraphStyle::Left, true};
@@ -106,6 +113,20 @@ INSTANTIATE_TEST_SUITE_P(
                                   {QStringLiteral("чёрный"), black},
                                   {QStringLiteral("другой"), mixedColor},
                                   {QStringLiteral("снова красный"), red}})}},
+        RoundTripCase{"ScriptsAndOffsets",
+                      {paragraph({{QStringLiteral("10"), arial()},
+                                  {QStringLiteral("-6"), superscript},
+                                  {QStringLiteral(" H"), arial()},
+                                  {QStringLiteral("2"), subscript},
+                                  {QStringLiteral("O x"), arial()},
+                                  {QStringLiteral("2"), raised},
+                                  {QStringLiteral("i"), lowered},
+                                  {QStringLiteral("n"), superscript}})}},
+        RoundTripCase{"Highlights",
+                      {paragraph({{QStringLiteral("жёлтый"), highlighted},
+                                  {QStringLiteral(" нет "), arial()},
+                                  {QStringLiteral("красный"), redOnRed},
+                                  {QStringLiteral(" снова"), highlighted}})}},
         RoundTripCase{"FontsAndSizes",
                       {paragraph({{QStringLiteral("a"), font("MS Sans Serif", 8.5)},
                                   {QStringLiteral("b"), font("Comic Sans MS", 14)},

@@ -17,6 +17,8 @@ namespace {
 
 const QLocale russian(QLocale::Russian, QLocale::Russia);
 const QLocale english(QLocale::English, QLocale::UnitedStates);
+const QLocale posix = QLocale::c();
+const QLocale german(QLocale::German, QLocale::Germany);
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double infinity = std::numeric_limits<double>::infinity();
@@ -252,6 +254,10 @@ TEST(ConversionsTest, DatesAndTimesAreWrittenInTheUsersForm) {
         {russian, QDate(2026, 1, 5), QTime(0, 0, 9), "05.01.2026", "00:00:09"},
         {english, QDate(2026, 12, 27), QTime(13, 5, 3), "12/27/2026", "1:05:03 PM"},
         {english, QDate(2026, 1, 5), QTime(0, 0, 9), "1/5/2026", "12:00:09 AM"},
+        // A short date that names the month is not the system's: dd.MM.yyyy.
+        {posix, QDate(2026, 12, 30), QTime(13, 5, 3), "30.12.2026", "13:05:03"},
+        {posix, QDate(2026, 1, 5), QTime(0, 0, 9), "05.01.2026", "00:00:09"},
+        {german, QDate(2026, 1, 5), QTime(0, 0, 9), "05.01.2026", "00:00:09"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString() + " " + c.dateText);
