@@ -14,6 +14,8 @@
 
 #include <QTest>
 
+#include "support/gridclicks.h"
+
 // The statistics window as the administrator's work loads it, in the main window, with the
 // Russian texts of a copy of the program folder.
 class SFWindowFixture : public SFFixture {
@@ -39,7 +41,7 @@ protected:
     QStringList messages() const { return script->texts(QStringLiteral("message")); }
 
     static void clickCell(ZQGrid& grid, int column, int row) {
-        QTest::mouseClick(grid.COL(column).CL(row).widget(), Qt::LeftButton, {}, QPoint(4, 4));
+        GridClicks::cell(grid, column, row);
     }
     static void clickOption(int index) { QTest::mouseClick(sf().OP(index).widget(), Qt::LeftButton); }
     static QStringList row(const ZQGrid& grid, int y) {

@@ -2,12 +2,11 @@
 #include "platform/errors/error.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/commandbutton.h"
-#include "platform/ui/form.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scrollbar.h"
 
-#include "support/testscript.h"
+#include "zqgridfixture.h"
 #include "zqlinkscrollcapsfixture.h"
 
 #include <QTest>
@@ -15,79 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 using platform::ui::Colors;
-using platform::ui::Form;
 
 namespace {
 
-constexpr std::uint32_t White = Colors::rgb(255, 255, 255);
-
-class ZqGridTest : public testing::Test {
-protected:
-    ZqGridTest() {
-        form = std::make_unique<Form>(QStringLiteral("SF"));
-        form->Move(0, 0, 9000, 6000);
-        form->Show();
-        grid = new ZQGrid(form.get(), QStringLiteral("GRD"));
-        grid->Move(0, 0, 6000, 4000);
-        grid->Clicked.connect([this](int x, int y) { events << QStringLiteral("Clicked %1 %2").arg(x).arg(y); });
-        grid->DbClicked.connect([this](int x, int y) { events << QStringLiteral("DbClicked %1 %2").arg(x).arg(y); });
-        grid->RBClicked.connect([this](int c, int r, int x, int y) {
-            events << QStringLiteral("RBClicked %1 %2 %3 %4").arg(c).arg(r).arg(x).arg(y);
-        });
-    }
-
-    // Fills the grid with rows of cells separated by "|".
-    void fill(const QStringList& rows) {
-        grid->setToY(static_cast<int>(rows.size()) - 1);
-        grid->setToX(static_cast<int>(rows.value(0).split(QLatin1Char('|')).size()) - 1);
-        for (int r = 0; r < rows.size(); ++r) {
-            const QStringList cells = rows[r].split(QLatin1Char('|'));
-            for (int c = 0; c < cells.size(); ++c)
-                grid->setValue(c, r, cells[c]);
-        }
-    }
-
-    QStringList table() const {
-        QStringList rows;
-        for (int r = 0; r <= grid->ToY(); ++r) {
-            QStringList cells;
-            for (int c = 0; c <= grid->ToX(); ++c)
-                cells << grid->Value(c, r);
-            rows << cells.join(QLatin1Char('|'));
-        }
-        return rows;
-    }
-
-    // The colours of every row, columns side by side: W white, A active, I inactive selection.
-    QStringList colours() const {
-        QStringList rows;
-        for (int r = 0; r <= grid->ToY(); ++r) {
-            QString row;
-            for (int c = 0; c <= grid->ToX(); ++c) {
-                const std::uint32_t colour = grid->COL(c).CL(r).BackColor();
-                row += colour == White                       ? QLatin1Char('W')
-                       : colour == Colors::ActiveTitleBar   ? QLatin1Char('A')
-                       : colour == Colors::InactiveTitleBar ? QLatin1Char('I')
-                                                            : QLatin1Char('?');
-            }
-            rows << row;
-        }
-        return rows;
-    }
-
-    void clickHeader(int column) { QTest::mouseClick(grid->Cap(column).widget(), Qt::LeftButton); }
-    void clickCell(int column, int row, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(grid->COL(column).CL(row).widget(), button, {}, QPoint(4, 4));
-    }
-
-    TestScript script;
-    std::unique_ptr<Form> form;
-    ZQGrid* grid = nullptr;
-    QStringList events;
-};
+using ZqGridTest = ZqGridFixture;
 
 TEST_F(ZqGridTest, NewGridShowsOneHeaderAndOneTemplateCell) {
     EXPECT_EQ(grid->ToX(), 0);
@@ -250,9 +182,9 @@ TEST_F(ZqGridTest, ClickedCellIsActiveAndItsRowInactive) {
     EXPECT_EQ(grid->SelCol(), 0);
     EXPECT_EQ(grid->SelLine(), 0);
 
+    // The first press of a double click is a click.
     events.clear();
-    clickCell(2, 1);
-    QTest::mouseDClick(grid->COL(2).CL(1).widget(), Qt::LeftButton, {}, QPoint(4, 4));
+    doubleClickCell(2, 1);
     EXPECT_EQ(events, QStringList({"Clicked 2 1", "DbClicked 2 1"}));
     events.clear();
     grid->setColWidth(0, 2000);
