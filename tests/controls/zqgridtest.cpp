@@ -100,8 +100,8 @@ TEST_F(ZqGridTest, HeaderClicksSortTextsByCharacterCodesAscendingThenDescending)
         const char* what;
         QStringList texts, ascending, descending;
     } cases[] = {
-        {"numbers sort as text, capitals first", {"b", "B", "a", "10", "9"}, {"10", "9", "B", "a", "b"},
-         {"b", "a", "B", "9", "10"}},
+        {"numbers by value before texts, capitals first", {"b", "B", "a", "10", "9"}, {"9", "10", "B", "a", "b"},
+         {"b", "a", "B", "10", "9"}},
         {"a beginning sorts first", {"ab", "a", "", "abc"}, {"", "a", "ab", "abc"}, {"abc", "ab", "a", ""}},
         {"Cyrillic by code, ё after я", {"я", "ё", "Я", "а"}, {"Я", "а", "я", "ё"}, {"ё", "я", "а", "Я"}},
         {"one row", {"x"}, {"x"}, {"x"}},
@@ -134,15 +134,19 @@ TEST_F(ZqGridTest, HeaderClicksSortTextsByCharacterCodesAscendingThenDescending)
     EXPECT_TRUE(events.isEmpty());
 }
 
-TEST_F(ZqGridTest, SortMayExchangeEqualRowsAndEachHeaderKeepsItsOwnOrder) {
+TEST_F(ZqGridTest, SortKeepsEqualRowsInTheirOrderAndEachHeaderKeepsItsOwnOrder) {
     fill({"x|1", "x|2", "a|3"});
     clickHeader(0);
-    EXPECT_EQ(table(), QStringList({"a|3", "x|2", "x|1"}));
+    EXPECT_EQ(table(), QStringList({"a|3", "x|1", "x|2"}));
     clickHeader(1);
     EXPECT_EQ(grid->Cap(1).Tag(), QStringLiteral("A-Z"));
     EXPECT_EQ(table(), QStringList({"x|1", "x|2", "a|3"}));
+    clickHeader(1);
+    EXPECT_EQ(table(), QStringList({"a|3", "x|2", "x|1"}));
+    // Descending too, equal rows keep the order they had.
     clickHeader(0);
-    EXPECT_EQ(table(), QStringList({"x|1", "x|2", "a|3"}));
+    EXPECT_EQ(grid->Cap(0).Tag(), QStringLiteral("Z-A"));
+    EXPECT_EQ(table(), QStringList({"x|2", "x|1", "a|3"}));
     // Texts and tooltips follow the rows, and so does the alignment rule.
     EXPECT_EQ(grid->COL(1).CL(2).ToolTipText(), QStringLiteral("3"));
     EXPECT_EQ(grid->COL(1).CL(2).Alignment(), 1);

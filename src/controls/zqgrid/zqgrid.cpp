@@ -1,5 +1,6 @@
 #include "controls/zqgrid/zqgrid.h"
 
+#include "controls/zqgrid/cellorder.h"
 #include "platform/errors/error.h"
 #include "platform/text/conversions.h"
 #include "platform/ui/colors.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/scrollbar.h"
 
 #include <algorithm>
-#include <utility>
 
 using platform::text::Conversions;
 using platform::ui::Colors;
@@ -308,35 +308,16 @@ void ZQGrid::resized() {
     shape1_->Move(vs_->Left(), hs_->Top());
 }
 
-// An exchange sort, as the table has always been sorted: rows with equal texts can change
-// places.
 void ZQGrid::sortBy(int column) {
     std::vector<QString> texts;
-    std::vector<int> rows;
-    for (int row = 0; row <= toY_; ++row) {
+    for (int row = 0; row <= toY_; ++row)
         texts.push_back(Value(column, row));
-        rows.push_back(row);
-    }
     CommandButton& header = Cap(column);
     const bool ascending = header.Tag() != QLatin1String("A-Z");
     header.setTag(ascending ? QStringLiteral("A-Z") : QStringLiteral("Z-A"));
-    const int count = static_cast<int>(texts.size());
-    for (int i = 0; i < count; ++i) {
-        for (int j = i + 1; j < count; ++j) {
-            if (ascending ? texts[i] > texts[j] : texts[i] < texts[j]) {
-                std::swap(texts[i], texts[j]);
-                std::swap(rows[i], rows[j]);
-            }
-        }
-    }
-    for (int i = 0; i <= toX_; ++i) {
-        ZQColon& target = COL(i);
-        std::vector<QString> old;
-        for (int row = 0; row < count; ++row)
-            old.push_back(target.Value(row));
-        for (int row = 0; row < count; ++row)
-            target.setValue(row, old[rows[row]]);
-    }
+    const std::vector<int> rows = CellOrder::sorted(texts, ascending);
+    for (int i = 0; i <= toX_; ++i)
+        COL(i).Reorder(rows);
     if (selCol_ == -1)
         return;
     const auto found = std::find(rows.begin(), rows.end(), selLine_);

@@ -16,7 +16,8 @@ class ScrollBar;
 // A table of text cells addressed by column and row: columns COL(i) under header buttons
 // Cap(i), with a resizer strip MidCap(i) across each header's right edge that the user drags
 // to change the column's width. A click on a header sorts the table by that column, A-Z first
-// and then Z-A. The inner frame FR holds everything and is moved by the scroll bars VS and HS
+// and then Z-A (numbers by value, dates by their moment, the rest as text; equal rows keep
+// their order). The inner frame FR holds everything and is moved by the scroll bars VS and HS
 // when the table outgrows the control. A new column or row starts as a copy of the first one.
 class ZQGrid : public platform::ui::UserControl {
     Q_OBJECT
