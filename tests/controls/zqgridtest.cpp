@@ -313,6 +313,9 @@ TEST_F(ZqGridTest, ScrollBarsAppearWhenTheTableOutgrowsTheControl) {
     EXPECT_EQ(grid->VS().Max(), 5);  // 4229 - 3760 = 469
     grid->VS().setValue(5);
     EXPECT_DOUBLE_EQ(grid->FR().Top(), -500);
+    // The headers stay where they were in the control.
+    EXPECT_DOUBLE_EQ(grid->Cap(0).Top(), 500);
+    EXPECT_DOUBLE_EQ(grid->MidCap(0).Top(), 500);
     grid->setToY(3);
     EXPECT_FALSE(grid->VS().Enabled());
     EXPECT_DOUBLE_EQ(grid->FR().Top(), 0);

@@ -1,5 +1,5 @@
-// What a grid shows of its rows: texts and colours where the cells lie, tooltips, and long
-// tables that stay cheap.
+// What a grid shows of its rows: texts and colours where the cells lie, tooltips, rows that
+// scroll under headers that stay, and long tables that stay cheap.
 
 #include "platform/ui/colors.h"
 #include "platform/ui/commandbutton.h"
@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QToolTip>
 
+#include <functional>
 
 using platform::ui::Colors;
 
@@ -22,6 +23,10 @@ class ZqGridViewTest : public ZqGridFixture {
 protected:
     // A point of the grid's own pixels where cell (x, y) lies now.
     QPoint inGrid(int x, int y) const { return grid->COL(x).widget()->mapTo(grid->widget(), cellPoint(x, y)); }
+    QPoint headerCentre(int x) const {
+        QWidget* header = grid->Cap(x).widget();
+        return header->mapTo(grid->widget(), header->rect().center());
+    }
     // The row that a click at a point of the grid selects.
     int rowClickedAt(QPoint point) {
         events.clear();
@@ -82,6 +87,43 @@ TEST_F(ZqGridViewTest, ACellShowsItsTextAsItsTooltip) {
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Петров"));
     QToolTip::hideText();
+}
+
+TEST_F(ZqGridViewTest, TheWheelAndTheScrollBarMoveTheRowsUnderHeadersThatStay) {
+    QStringList rows;
+    for (int r = 0; r < 40; ++r)
+        rows << QStringLiteral("r%1|x").arg(r);
+    fill(rows);
+    const QPoint header = headerCentre(0);
+    const QPoint firstRow = inGrid(0, 0);
+    ASSERT_EQ(rowClickedAt(firstRow), 0);
+
+    struct Case {
+        const char* what;
+        std::function<void()> scroll;
+        int fromRow, toRow;
+    } cases[] = {
+        {"the wheel towards the user", [&] { UserInput::wheel(grid->COL(0).widget(), -1, cellPoint(0, 3)); }, 1, 6},
+        {"the wheel back", [&] { UserInput::wheel(grid->COL(1).widget(), 1, cellPoint(1, 5)); }, 0, 0},
+        {"the wheel over a header", [&] { UserInput::wheel(grid->Cap(1).widget(), -2); }, 4, 12},
+        {"a click on the scroll bar's track", [&] {
+             QWidget* bar = grid->VS().widget();
+             UserInput::click(bar, QPoint(bar->width() / 2, bar->height() - 30));
+         }, 5, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.scroll();
+        EXPECT_EQ(headerCentre(0), header);
+        EXPECT_EQ(UserInput::widgetAt(grid->widget(), header), grid->Cap(0).widget());
+        const int row = rowClickedAt(firstRow);
+        EXPECT_GE(row, c.fromRow);
+        EXPECT_LE(row, c.toRow);
+        EXPECT_EQ(grid->Value(0, std::max(row, 0)), QStringLiteral("r%1").arg(std::max(row, 0)));
+    }
+    // The header still sorts.
+    UserInput::click(grid->widget(), header);
+    EXPECT_EQ(grid->Cap(0).Tag(), QStringLiteral("A-Z"));
 }
 
 TEST_F(ZqGridViewTest, ALongTableKeepsItsCellsAsDataAndShowsItsLastRow) {

@@ -5,11 +5,16 @@
 #include "platform/text/conversions.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/commandbutton.h"
+#include "platform/ui/dispatcher.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scrollbar.h"
 
+#include <QApplication>
+#include <QWheelEvent>
+
 #include <algorithm>
+#include <cmath>
 
 using platform::text::Conversions;
 using platform::ui::Colors;
@@ -30,6 +35,7 @@ constexpr double BarThickness = 255;
 constexpr double BarInset = 240;
 constexpr double ScrollStep = 100;
 constexpr double MinimumSize = 500;
+constexpr int WheelNotch = 120;
 
 int whole(double value) { return Conversions::toLong(value); }
 
@@ -40,7 +46,10 @@ ZQGrid::ZQGrid(platform::ui::Control* container, const QString& name)
       midCaps_([this](int) { return new Label(fr_, QStringLiteral("MidCap")); },
                [this](Label& resizer, int index) { wireResizer(resizer, index); }),
       caps_([this](int) { return new CommandButton(fr_, QStringLiteral("Cap")); },
-            [this](CommandButton& header, int index) { header.Click.connect([this, index] { sortBy(index); }); }),
+            [this](CommandButton& header, int index) {
+                header.widget()->installEventFilter(this);
+                header.Click.connect([this, index] { sortBy(index); });
+            }),
       cols_([this](int) { return new ZQColon(fr_, QStringLiteral("COL")); },
             [this](ZQColon& column, int index) { wireColumn(column, index); }) {
     setBackColor(Colors::ApplicationWorkspace);
@@ -57,8 +66,8 @@ ZQGrid::ZQGrid(platform::ui::Control* container, const QString& name)
     CommandButton& header = caps_.create(0);
     header.Move(0, 0, 1200, HeaderHeight);
     header.setCaption(QStringLiteral("----"));
-    resizer.ZOrder(1);
     cols_.create(0).Move(0, ColumnTop, 1216, 0);
+    stack();
     dragX_.assign(1, 0);
 
     // Made after the frame, so that they lie over it.
@@ -69,11 +78,16 @@ ZQGrid::ZQGrid(platform::ui::Control* container, const QString& name)
         bar->setLargeChange(10);
     }
     hs_->setValue(15);
-    vs_->Change.connect([this] { fr_->setTop(-ScrollStep * vs_->Value()); });
+    vs_->Change.connect([this] {
+        fr_->setTop(-ScrollStep * vs_->Value());
+        pinHeaders();
+    });
     hs_->Change.connect([this] { fr_->setLeft(15 - ScrollStep * hs_->Value()); });
     shape1_ = new Label(this, QStringLiteral("Shape1"));
     shape1_->setCaption(QString());
     shape1_->Move(0, 0, BarThickness, BarThickness);
+    for (QWidget* part : {fr_->widget(), vs_->widget(), hs_->widget(), shape1_->widget()})
+        part->installEventFilter(this);
 
     Resize.connect([this] { resized(); });
     resized();
@@ -82,12 +96,14 @@ ZQGrid::ZQGrid(platform::ui::Control* container, const QString& name)
 }
 
 void ZQGrid::wireResizer(Label& resizer, int index) {
+    resizer.widget()->installEventFilter(this);
     resizer.MouseDown.connect([this, index](int, int, double x, double) { dragStart(index, x); });
     resizer.MouseMove.connect([this, index](int button, int, double x, double) { dragMove(index, button, x); });
     resizer.MouseUp.connect([this, index](int, int, double, double) { dragEnd(index); });
 }
 
 void ZQGrid::wireColumn(ZQColon& column, int index) {
+    column.widget()->installEventFilter(this);
     column.Selected.connect([this, index](int row) { columnSelected(index, row); });
     column.Clicked.connect([this, index](int row) { Clicked(index, row); });
     column.DbClicked.connect([this, index](int row) { DbClicked(index, row); });
@@ -115,15 +131,15 @@ void ZQGrid::setToX(int value) {
     }
     dragX_.resize(value + 1);
     for (int i = toX_ + 1; i <= value; ++i) {
-        Label& resizer = midCaps_.load(i);
-        resizer.setVisible(true);
-        resizer.ZOrder(1);
+        midCaps_.load(i).setVisible(true);
         caps_.load(i).setVisible(true);
         ZQColon& column = cols_.load(i);
         column.setVisible(true);
         column.setMyY(toY_);
         dragX_[i] = -1;
     }
+    stack();
+    pinHeaders();
     toX_ = value;
     layoutHeaders();
     layoutColumns();
@@ -266,6 +282,45 @@ void ZQGrid::setSelCol(int value) {
 QString ZQGrid::Tools(int Index) const { return Cap(Index).ToolTipText(); }
 
 void ZQGrid::setTools(int Index, const QString& text) { Cap(Index).setToolTipText(text); }
+
+bool ZQGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel) {
+        const QPoint angle = static_cast<QWheelEvent*>(event)->angleDelta();
+        platform::ui::Dispatcher::run([&] { scrollByWheel(angle); });
+        return true;
+    }
+    return watched == widget() && UserControl::eventFilter(watched, event);
+}
+
+// A notch scrolls as many rows as the desktop's wheel setting says, in whole bar steps.
+void ZQGrid::scrollByWheel(QPoint angle) {
+    wheelRest_ += angle;
+    const QPoint notches = wheelRest_ / WheelNotch;
+    wheelRest_ -= notches * WheelNotch;
+    const double rows = QApplication::wheelScrollLines() * 1.05 * COL(0).CL(0).Height();
+    const auto scroll = [&](ScrollBar& bar, int turned) {
+        if (turned == 0 || !bar.Enabled())
+            return;
+        const int step = static_cast<int>(std::lround(rows / ScrollStep));
+        bar.setValue(std::clamp(bar.Value() - turned * step, bar.Min(), bar.Max()));
+    };
+    scroll(*vs_, notches.y());
+    scroll(*hs_, notches.x());
+}
+
+void ZQGrid::stack() {
+    for (int i : midCaps_.indexes())
+        MidCap(i).ZOrder(0);
+    for (int i : caps_.indexes())
+        Cap(i).ZOrder(0);
+}
+
+void ZQGrid::pinHeaders() {
+    for (int i : caps_.indexes()) {
+        Cap(i).setTop(-fr_->Top());
+        MidCap(i).setTop(-fr_->Top());
+    }
+}
 
 void ZQGrid::layoutHeaders() {
     for (int i = 0; i <= toX_; ++i) {

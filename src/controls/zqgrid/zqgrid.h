@@ -4,6 +4,8 @@
 #include "platform/ui/controlarray.h"
 #include "platform/ui/usercontrol.h"
 
+#include <QPoint>
+
 #include <vector>
 
 namespace platform::ui {
@@ -18,7 +20,8 @@ class ScrollBar;
 // to change the column's width. A click on a header sorts the table by that column, A-Z first
 // and then Z-A (numbers by value, dates by their moment, the rest as text; equal rows keep
 // their order). The inner frame FR holds everything and is moved by the scroll bars VS and HS
-// when the table outgrows the control. A new column or row starts as a copy of the first one.
+// (and the mouse wheel) when the table outgrows the control; the headers stay in place above
+// the rows that scroll. A new column or row starts as a copy of the first one.
 class ZQGrid : public platform::ui::UserControl {
     Q_OBJECT
 public:
@@ -73,9 +76,18 @@ public:
     platform::ui::Event<int, int> DbClicked;            // IndX, IndY
     platform::ui::Event<int, int, int, int> RBClicked;  // IndX, IndY, X, Y (in FR)
 
+protected:
+    // The wheel over any part of the grid scrolls it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void wireResizer(platform::ui::Label& resizer, int index);
     void wireColumn(ZQColon& column, int index);
+    // Columns lie under the resizers, the resizers under the headers.
+    void stack();
+    // The headers and resizers keep their place in the control while the frame moves.
+    void pinHeaders();
+    void scrollByWheel(QPoint angle);
     void layoutHeaders();
     void layoutColumns();
     void resized();
@@ -103,4 +115,6 @@ private:
     int selLine_ = -1;
     // The resizers' drag anchors; -1 or 0 means no drag.
     std::vector<int> dragX_;
+    // Wheel turns below a whole notch, kept for the next turn.
+    QPoint wheelRest_;
 };
