@@ -158,31 +158,42 @@ TEST_F(SFWindowTest, TheViewSwitchShowsOneTableAndTheSelectedStudentAgain) {
     EXPECT_TRUE(sf().OP(0).Value());
 }
 
-TEST_F(SFWindowTest, TheEraseEmptiesTheResultsLogAndBothTablesAfterYes) {
+TEST_F(SFWindowTest, TheEraseEmptiesTheResultsLogAndItsTableOnlyAfterYes) {
     registerClass();
     open();
     clickCell(*sf().Grid2, 0, 0);
     const QString shown = sf().T1->Text();
     ASSERT_FALSE(shown.isEmpty());
     const QByteArray record = folder.readBytes(QStringLiteral("User/Б-2/Сидоров/W--W.cfg"));
+    ZQGrid& students = *sf().Grid;
+    ZQGrid& results = *sf().Grid2;
+    const QStringList studentCaptions = captions(students);
+    const QStringList resultCaptions = captions(results);
 
     script->answerMessage(MsgBox::No);
-    QTest::mouseClick(sf().ComDLog->widget(), Qt::LeftButton);
+    UserInput::click(sf().ComDLog->widget());
     EXPECT_EQ(messages(), QStringList({lang("S16")}));
+    // "No" is the default button, so that Enter does not erase.
+    EXPECT_EQ(script->prompts().last().style, MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2);
     EXPECT_GT(folder.readBytes(QStringLiteral("Zero/SN.cfg")).size(), 0);
-    EXPECT_EQ(sf().Grid2->ToY(), 1);
+    EXPECT_EQ(results.ToY(), 1);
 
     script->answerMessage(MsgBox::Yes);
-    QTest::mouseClick(sf().ComDLog->widget(), Qt::LeftButton);
+    UserInput::click(sf().ComDLog->widget());
     EXPECT_TRUE(folder.exists(QStringLiteral("Zero/SN.cfg")));
     EXPECT_EQ(folder.readBytes(QStringLiteral("Zero/SN.cfg")).size(), 0);
-    for (ZQGrid* table : {sf().Grid, sf().Grid2}) {
-        EXPECT_EQ(table->ToY(), 0);
-        EXPECT_EQ(row(*table, 0), QStringList(table->ToX() + 1, QString()));
-        EXPECT_EQ(captions(*table), QStringList(table->ToX() + 1, QString()));
-    }
+    // The results-log table has no rows left and keeps its captions; the student table stays.
+    EXPECT_EQ(results.ToY(), -1);
+    EXPECT_EQ(results.SelLine(), -1);
+    EXPECT_EQ(captions(results), resultCaptions);
+    EXPECT_EQ(captions(students), studentCaptions);
+    ASSERT_EQ(students.ToY(), 2);
+    EXPECT_EQ(row(students, 2), QStringList({"Сидоров", "Б-2", "7", "10", "3", "3", "70", "100"}));
     EXPECT_EQ(sf().T1->Text(), shown);
     EXPECT_EQ(folder.readBytes(QStringLiteral("User/Б-2/Сидоров/W--W.cfg")), record);
+    clickOption(0);
+    clickCell(students, 0, 1);
+    EXPECT_TRUE(sf().T1->Text().startsWith(QStringLiteral("Место жительства")));
     // The next run is numbered 1 again.
     recordRun("Петров", "А-1", 0, 0, 0, 1, 0);
     EXPECT_TRUE(folder.read(QStringLiteral("Zero/SN.cfg")).startsWith(QStringLiteral("[1]")));
@@ -195,7 +206,7 @@ TEST_F(SFWindowTest, AnEraseThatCannotWriteIsToldAndKeepsTheTables) {
     platform::files::FileSystem::makeFolder(ResultLog::resultsPath());
     script->answerMessage(MsgBox::Yes);
     script->answerMessage(MsgBox::Ok);
-    QTest::mouseClick(sf().ComDLog->widget(), Qt::LeftButton);
+    UserInput::click(sf().ComDLog->widget());
     ASSERT_EQ(messages().size(), 2);
     EXPECT_TRUE(messages()[1].contains(folder.file(QStringLiteral("Zero/SN.cfg")))) << messages()[1].toStdString();
     EXPECT_EQ(sf().Grid2->ToY(), 1);

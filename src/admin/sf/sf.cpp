@@ -292,8 +292,11 @@ void SF::Op_Click(int Index) {
     }
 }
 
+// "No" is the default answer: Enter keeps the log. The student table stays as it is; the
+// results-log table keeps its captions and has no rows, as after a load of an empty log.
 void SF::ComDLog_Click() {
-    if (platform::ui::Interaction::current().messageBox(text("S", 16), MsgBox::YesNo | MsgBox::Question, ProductTitle()) != MsgBox::Yes)
+    const int style = MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2;
+    if (platform::ui::Interaction::current().messageBox(text("S", 16), style, ProductTitle()) != MsgBox::Yes)
         return;
     try {
         platform::files::FileSystem::modifyBytes(ResultLog::resultsPath(), [](const QByteArray&) { return QByteArray(); });
@@ -301,10 +304,8 @@ void SF::ComDLog_Click() {
         warn(QStringLiteral("Журнал результатов не очищен: %1").arg(error.message()));
         return;
     }
-    for (ZQGrid* table : {Grid, Grid2}) {
-        table->setToY(0);
-        table->Clear();
-    }
+    Grid2->CLSLine(0);
+    Grid2->setToY(-1);
 }
 
 void SF::Form_Unload() {
