@@ -130,11 +130,11 @@ void ZQColon::Reorder(const std::vector<int>& order) {
 }
 
 double ZQColon::TextWidth() const {
-    const Cell* longest = &cells_.front();
+    QString longest;
     for (int i = 0; i <= myY_; ++i)
-        if (cells_[static_cast<std::size_t>(i)].text.size() > longest->text.size())
-            longest = &cells_[static_cast<std::size_t>(i)];
-    return platform::ui::toTwips(QFontMetrics(shownFont_).horizontalAdvance(longest->text));
+        if (cells_[static_cast<std::size_t>(i)].text.size() > longest.size())
+            longest = cells_[static_cast<std::size_t>(i)].text;
+    return platform::ui::toTwips(QFontMetrics(shownFont_).horizontalAdvance(longest));
 }
 
 void ZQColon::click(int index) {

@@ -1,6 +1,7 @@
 #include "controls/zqgrid/zqgrid.h"
 
 #include "controls/zqgrid/cellorder.h"
+#include "controls/zqgrid/columnwidths.h"
 #include "platform/errors/error.h"
 #include "platform/text/conversions.h"
 #include "platform/ui/colors.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scrollbar.h"
+#include "platform/ui/twips.h"
 
 #include <QApplication>
 #include <QWheelEvent>
@@ -27,6 +29,8 @@ namespace {
 constexpr double HeaderHeight = 255;
 constexpr double ColumnTop = 260;
 constexpr double HeaderGap = 36;
+// A column is this much wider than its header.
+constexpr double ColumnOverHeader = 16;
 constexpr double ResizerWidth = 136;
 // The resizer starts this far left of its header's right edge.
 constexpr double ResizerOverlap = 50;
@@ -36,6 +40,8 @@ constexpr double BarInset = 240;
 constexpr double ScrollStep = 100;
 constexpr double MinimumSize = 500;
 constexpr int WheelNotch = 120;
+constexpr double HeaderTextPadding = 12;  // pixels beside a header's caption
+constexpr double CellTextPadding = 4;     // pixels beside a cell's text
 
 int whole(double value) { return Conversions::toLong(value); }
 
@@ -283,6 +289,29 @@ QString ZQGrid::Tools(int Index) const { return Cap(Index).ToolTipText(); }
 
 void ZQGrid::setTools(int Index, const QString& text) { Cap(Index).setToolTipText(text); }
 
+void ZQGrid::FitColumns(const std::vector<double>& fractions) {
+    std::vector<int> shares;
+    std::vector<int> needs;
+    for (int i = 0; i <= toX_; ++i) {
+        shares.push_back(Conversions::toLong(fractions.at(static_cast<std::size_t>(i)) * Width()));
+        needs.push_back(fitWidth(i));
+    }
+    // The frame may not reach the vertical bar: past it the horizontal bar is needed.
+    const int room = whole(Width() - BarInset - (toX_ + 1) * HeaderGap - ColumnOverHeader) - 1;
+    const std::vector<int> widths = ColumnWidths::fitted(shares, needs, room);
+    for (int i = 0; i <= toX_; ++i)
+        Cap(i).setWidth(widths[static_cast<std::size_t>(i)]);
+    layoutHeaders();
+    layoutColumns();
+}
+
+int ZQGrid::fitWidth(int Ind) const {
+    const CommandButton& header = Cap(Ind);
+    const double caption = platform::ui::toTwips(header.widget()->fontMetrics().horizontalAdvance(header.Caption()) + HeaderTextPadding);
+    const double text = platform::ui::toTwips(CellTextPadding) + COL(Ind).TextWidth() - ColumnOverHeader;
+    return static_cast<int>(std::ceil(std::max(caption, text)));
+}
+
 bool ZQGrid::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Wheel) {
         const QPoint angle = static_cast<QWheelEvent*>(event)->angleDelta();
@@ -345,7 +374,7 @@ void ZQGrid::layoutColumns() {
     for (int i = 0; i <= toX_; ++i) {
         ZQColon& column = COL(i);
         const CommandButton& header = Cap(i);
-        column.Move(header.Left(), column.Top(), header.Width() + 16, column.Hits());
+        column.Move(header.Left(), column.Top(), header.Width() + ColumnOverHeader, column.Hits());
     }
     const ZQColon& first = COL(0);
     const ZQColon& last = COL(toX_);

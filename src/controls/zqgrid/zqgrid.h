@@ -63,6 +63,10 @@ public:
     void setSelCol(int value);
     QString Tools(int Index) const;
     void setTools(int Index, const QString& text);
+    // Sets the header widths to shares of the control's width, each widened to show its caption
+    // and its longest text whole, and narrows the columns with room to spare so that the table
+    // fits the control where it can.
+    void FitColumns(const std::vector<double>& fractions);
 
     platform::ui::CommandButton& Cap(int index) const { return caps_(index); }
     platform::ui::Label& MidCap(int index) const { return midCaps_(index); }
@@ -88,6 +92,8 @@ private:
     // The headers and resizers keep their place in the control while the frame moves.
     void pinHeaders();
     void scrollByWheel(QPoint angle);
+    // The header width at which column Ind shows its caption and its longest text whole.
+    int fitWidth(int Ind) const;
     void layoutHeaders();
     void layoutColumns();
     void resized();
