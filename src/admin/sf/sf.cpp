@@ -16,7 +16,6 @@
 #include "platform/errors/error.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/paths.h"
-#include "platform/text/conversions.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/frame.h"
@@ -27,6 +26,8 @@
 #include "platform/ui/optionbutton.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/textbox.h"
+
+#include <vector>
 
 using platform::files::Paths;
 using platform::ui::CommandButton;
