@@ -15,11 +15,12 @@
 #include <QDir>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
-std::unique_ptr<BenchFolder>& folder() {
-    static std::unique_ptr<BenchFolder> made;
+std::vector<std::unique_ptr<BenchFolder>>& folders() {
+    static std::vector<std::unique_ptr<BenchFolder>> made;
     return made;
 }
 
@@ -30,20 +31,24 @@ int expectedTests = 0;
 
 }  // namespace
 
-void EntryFormBench::prepare(int groups, int students, int tests) {
-    folder() = std::make_unique<BenchFolder>();
-    for (int g = 1; g <= groups; ++g)
-        for (int s = 1; s <= students; ++s)
-            QDir().mkpath(folder()->path() + QStringLiteral("/User/") + groupName(g) +
-                          QStringLiteral("/Ученик %1").arg(s, 2, 10, QLatin1Char('0')));
-    for (int t = 1; t <= tests; ++t)
-        QDir().mkpath(folder()->path() + QStringLiteral("/Data/Тест %1").arg(t, 3, 10, QLatin1Char('0')));
+void EntryFormBench::prepare(const int* groupCounts, int sizes, int students, int tests) {
+    folders().clear();
+    for (int size = 0; size < sizes; ++size) {
+        auto folder = std::make_unique<BenchFolder>();
+        for (int g = 1; g <= groupCounts[size]; ++g)
+            for (int s = 1; s <= students; ++s)
+                QDir().mkpath(folder->path() + QStringLiteral("/User/") + groupName(g) +
+                              QStringLiteral("/Ученик %1").arg(s, 2, 10, QLatin1Char('0')));
+        for (int t = 1; t <= tests; ++t)
+            QDir().mkpath(folder->path() + QStringLiteral("/Data/Тест %1").arg(t, 3, 10, QLatin1Char('0')));
+        folders().push_back(std::move(folder));
+    }
     expectedStudents = students;
     expectedTests = tests;
 }
 
-void EntryFormBench::load(benchmark::State& bench) {
-    folder()->makeCurrent();
+void EntryFormBench::load(benchmark::State& bench, int size) {
+    folders().at(static_cast<std::size_t>(size))->makeCurrent();
     forms::discardAll();
     resetState();
     State& s = state();

@@ -7,8 +7,9 @@
 // group chosen (its students listed).
 namespace EntryFormBench {
 
-// Makes the folders of that many groups of that many students each, and of that many tests.
-void prepare(int groups, int students, int tests);
-void load(benchmark::State& state);
+// Makes a program folder for each count of groups, each group of that many students, and
+// that many tests.
+void prepare(const int* groupCounts, int sizes, int students, int tests);
+void load(benchmark::State& state, int size);
 
 }  // namespace EntryFormBench

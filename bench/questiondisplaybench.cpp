@@ -13,17 +13,21 @@
 #include "testing/zqnt/zqnt.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 using platform::files::FileSystem;
 using platform::files::ProgramFolder;
 
 namespace {
 
-std::unique_ptr<BenchFolder>& folder() {
-    static std::unique_ptr<BenchFolder> made;
+std::vector<std::unique_ptr<BenchFolder>>& folders() {
+    static std::vector<std::unique_ptr<BenchFolder>> made;
     return made;
 }
 
@@ -87,25 +91,37 @@ void startRun(const QString& test, bool skinned) {
     engine.Kate(files, static_cast<int>(files.size()) - 1, true, QStringLiteral("[Иванов 9А - Тест]"), test);
 }
 
-void showQuestions(benchmark::State& bench, bool skinned) {
-    folder()->makeCurrent();
-    startRun(QStringLiteral("Тест"), skinned);
-    ZQNT& engine = state().TestEngine();
-    for (auto _ : bench) {
-        engine.CheckAns(QString(), false);
-        QApplication::processEvents();
-    }
-    bench.counters["state_bytes"] = static_cast<double>(
-        FileSystem::length(ProgramFolder::path() + QStringLiteral("\\User\\9А\\Иванов\\S--S.cfg")));
-}
-
 }  // namespace
 
-void QuestionDisplayBench::prepare(int questions) {
-    folder() = std::make_unique<BenchFolder>();
-    writeProgram(QStringLiteral("Тест"), questions);
+void QuestionDisplayBench::prepare(const int* questions, int sizes) {
+    folders().clear();
+    for (int size = 0; size < sizes; ++size) {
+        folders().push_back(std::make_unique<BenchFolder>());
+        writeProgram(QStringLiteral("Тест"), questions[size]);
+    }
 }
 
-void QuestionDisplayBench::skinned(benchmark::State& bench) { showQuestions(bench, true); }
-
-void QuestionDisplayBench::plain(benchmark::State& bench) { showQuestions(bench, false); }
+void QuestionDisplayBench::show(benchmark::State& bench, int size, bool skinned) {
+    folders().at(static_cast<std::size_t>(size))->makeCurrent();
+    startRun(QStringLiteral("Тест"), skinned);
+    ZQNT& engine = state().TestEngine();
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(bench.max_iterations));
+    QElapsedTimer timer;
+    for (auto _ : bench) {
+        timer.start();
+        engine.CheckAns(QString(), false);
+        QApplication::processEvents();
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    const std::size_t part = std::min<std::size_t>(100, times.size());
+    const auto mean = [&](std::size_t from) {
+        return part == 0 ? 0.0 : std::accumulate(times.begin() + static_cast<std::ptrdiff_t>(from),
+                                                 times.begin() + static_cast<std::ptrdiff_t>(from + part), 0.0) / static_cast<double>(part);
+    };
+    bench.counters["first_ms"] = mean(0);
+    bench.counters["last_ms"] = mean(times.size() - part);
+    bench.counters["state_bytes"] = static_cast<double>(
+        FileSystem::length(ProgramFolder::path() + QStringLiteral("\\User\\9А\\Иванов\\S--S.cfg")));
+    forms::discardAll();
+}

@@ -2,15 +2,15 @@
 
 #include <benchmark/benchmark.h>
 
-// The display of one question in a run of many questions: the question file read, its
-// variables and expressions computed, the test window and the answer area filled, the run
-// state of all the run's questions saved and the student's log written. Each repetition shows
-// one question (a Skip); the skinned look is the figure, the plain look beside it.
+// The display of the questions of a run of many questions, one after the other to the last but
+// one: the question file read, its variables and expressions computed, the test window and the
+// answer area filled, the run state of all the run's questions saved and the student's log
+// written. Each iteration skips to the next question; the figure is the mean over the run.
 namespace QuestionDisplayBench {
 
-// Writes a test of that many questions and a registered student.
-void prepare(int questions);
-void plain(benchmark::State& state);
-void skinned(benchmark::State& state);
+// Writes a test of that many questions and a registered student, for each size.
+void prepare(const int* questions, int sizes);
+// Counters: first_ms and last_ms, the mean of the run's first and last hundred questions.
+void show(benchmark::State& state, int size, bool skinned);
 
 }  // namespace QuestionDisplayBench

@@ -44,12 +44,18 @@ void TargetTable::Finalize() {
     for (const Target& target : targets_) {
         std::string detail;
         const std::optional<double> figure = target.figure(*this, detail);
-        const bool met = figure && (target.under ? *figure < target.limit : *figure <= target.limit);
+        if (!target.limit) {
+            std::printf("%-62s %9.2f %-2s %10s  %-7s %s\n", target.what.c_str(), figure.value_or(0), target.unit.c_str(), "",
+                        figure ? "-" : "NOT RUN", detail.c_str());
+            continue;
+        }
+        const double limit = *target.limit;
+        const bool met = figure && (target.under ? *figure < limit : *figure <= limit);
         const char* result = !figure ? "NOT RUN" : smoke_ ? "-" : met ? "PASS" : "FAIL";
         if (!smoke_ && !met)
             passed_ = false;
         std::printf("%-62s %9.2f %-2s %s%6.2f %-2s  %-7s %s\n", target.what.c_str(), figure.value_or(0), target.unit.c_str(),
-                    target.under ? "<" : "\xe2\x89\xa4", target.limit, target.unit.c_str(), result, detail.c_str());
+                    target.under ? "<" : "\xe2\x89\xa4", limit, target.unit.c_str(), result, detail.c_str());
     }
     if (smoke_)
         std::printf("(smoke run: one short repetition each, small data; no verdict)\n");

@@ -9,16 +9,18 @@
 #include <vector>
 
 // The console report of the benchmarks and, at its end, one table: every target's figure
-// against its limit with PASS or FAIL. A figure is worked out from the medians of the
-// benchmarks' repetitions (milliseconds of real time) and their counters. In a smoke run the
-// figures are printed without a verdict.
+// against its limit with PASS or FAIL, and the figures of the other sizes beside them without a
+// limit, so that growth shows. A figure is worked out from the medians of the benchmarks'
+// repetitions (milliseconds of real time) and their counters. In a smoke run the figures are
+// printed without a verdict.
 class TargetTable : public benchmark::ConsoleReporter {
 public:
     struct Target {
         std::string what;
         // The figure and the text that explains it; nothing when a benchmark it needs did not run.
         std::function<std::optional<double>(const TargetTable&, std::string& detail)> figure;
-        double limit;
+        // Nothing for a figure that is shown for its growth only.
+        std::optional<double> limit;
         std::string unit;
         // The figure must stay under the limit; otherwise it may reach it.
         bool under = false;

@@ -38,14 +38,16 @@ protected:
         StudentRecord(folder).setTotals(totals);
     }
 
+    // A run ended at a date and time as a station writes them.
     static void recordRun(const QString& who, const QString& group, std::int32_t bl, std::int32_t ra, std::int32_t answered,
-                          std::int32_t asked, std::int32_t pr) {
+                          std::int32_t asked, std::int32_t pr, const QString& when = QStringLiteral("05.03.2026"),
+                          const QString& time = QStringLiteral("10:15:00")) {
         ResultLog::Record record;
         record.who = who;
         record.group = group;
         record.what = QStringLiteral("Алгебра");
-        record.when = QStringLiteral("05.03.2026");
-        record.whenTime = QStringLiteral("10:15:00");
+        record.when = when;
+        record.whenTime = time;
         record.pre = QStringLiteral("Тест пройден");
         record.scorePct10 = bl;
         record.rightPct10 = ra;

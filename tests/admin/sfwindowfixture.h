@@ -14,17 +14,21 @@
 
 #include <QTest>
 
+#include "support/gridclicks.h"
+#include "support/userinput.h"
+
 // The statistics window as the administrator's work loads it, in the main window, with the
-// Russian texts of a copy of the program folder.
+// texts of a language file of a copy of the program folder (the Russian one unless told).
 class SFWindowFixture : public SFFixture {
 protected:
     SFWindowFixture() : SFFixture(TempProgramFolder::Content::ProgramData) {}
 
     // Loads the window afresh; the windows of an earlier load are gone.
-    SF& open() {
+    SF& open(const QString& language = QStringLiteral("Russian")) {
         forms::discardAll();
         resetState();
-        state().Lang().setFileName(platform::files::ProgramFolder::path() + QStringLiteral("\\Zero\\Russian=LANG.TXT"));
+        state().Lang().setFileName(platform::files::ProgramFolder::path() + QStringLiteral("\\Zero\\") + language +
+                                   QStringLiteral("=LANG.TXT"));
         state().RunMode = State::AdminAtWork;
         MDI& mdi = forms::MDI();
         mdi.setEnabled(true);
@@ -39,9 +43,9 @@ protected:
     QStringList messages() const { return script->texts(QStringLiteral("message")); }
 
     static void clickCell(ZQGrid& grid, int column, int row) {
-        QTest::mouseClick(grid.COL(column).CL(row).widget(), Qt::LeftButton, {}, QPoint(4, 4));
+        GridClicks::cell(grid, column, row);
     }
-    static void clickOption(int index) { QTest::mouseClick(sf().OP(index).widget(), Qt::LeftButton); }
+    static void clickOption(int index) { UserInput::click(sf().OP(index).widget()); }
     static QStringList row(const ZQGrid& grid, int y) {
         QStringList cells;
         for (int x = 0; x <= grid.ToX(); ++x)

@@ -7,9 +7,11 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/scrollbar.h"
 #include "platform/ui/textbox.h"
 
 #include <QDir>
+#include <QFontMetrics>
 
 #include <gtest/gtest.h>
 
@@ -63,12 +65,10 @@ TEST_F(SFWindowTest, TheLoadBuildsBothTablesWritesTheReportAndShowsTheResultsLog
     EXPECT_EQ(row(results, 0), QStringList({"Сидоров", "Б-2", "Алгебра", "05.03.2026 - 10:15:00", "75,5", "100", "9/10(90)"}));
     EXPECT_EQ(row(results, 1)[4], QStringLiteral("66,7"));
 
-    // The widths are the columns' shares of the table's width.
+    // The widths are the columns' shares of the table's width where their texts need no more.
     using platform::text::Conversions;
     EXPECT_EQ(results.Width(), students.Width());
     EXPECT_EQ(results.ColWidth(5), Conversions::toLong(0.1 * results.Width()));
-    EXPECT_EQ(results.ColWidth(6), Conversions::toLong(0.06 * results.Width()));
-    EXPECT_EQ(students.ColWidth(0), Conversions::toLong(0.5 * students.Width()));
     EXPECT_EQ(students.ColWidth(1), Conversions::toLong(0.07 * students.Width()));
 
     // The results-log view.
@@ -158,31 +158,42 @@ TEST_F(SFWindowTest, TheViewSwitchShowsOneTableAndTheSelectedStudentAgain) {
     EXPECT_TRUE(sf().OP(0).Value());
 }
 
-TEST_F(SFWindowTest, TheEraseEmptiesTheResultsLogAndBothTablesAfterYes) {
+TEST_F(SFWindowTest, TheEraseEmptiesTheResultsLogAndItsTableOnlyAfterYes) {
     registerClass();
     open();
     clickCell(*sf().Grid2, 0, 0);
     const QString shown = sf().T1->Text();
     ASSERT_FALSE(shown.isEmpty());
     const QByteArray record = folder.readBytes(QStringLiteral("User/Б-2/Сидоров/W--W.cfg"));
+    ZQGrid& students = *sf().Grid;
+    ZQGrid& results = *sf().Grid2;
+    const QStringList studentCaptions = captions(students);
+    const QStringList resultCaptions = captions(results);
 
     script->answerMessage(MsgBox::No);
-    QTest::mouseClick(sf().ComDLog->widget(), Qt::LeftButton);
+    UserInput::click(sf().ComDLog->widget());
     EXPECT_EQ(messages(), QStringList({lang("S16")}));
+    // "No" is the default button, so that Enter does not erase.
+    EXPECT_EQ(script->prompts().last().style, MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2);
     EXPECT_GT(folder.readBytes(QStringLiteral("Zero/SN.cfg")).size(), 0);
-    EXPECT_EQ(sf().Grid2->ToY(), 1);
+    EXPECT_EQ(results.ToY(), 1);
 
     script->answerMessage(MsgBox::Yes);
-    QTest::mouseClick(sf().ComDLog->widget(), Qt::LeftButton);
+    UserInput::click(sf().ComDLog->widget());
     EXPECT_TRUE(folder.exists(QStringLiteral("Zero/SN.cfg")));
     EXPECT_EQ(folder.readBytes(QStringLiteral("Zero/SN.cfg")).size(), 0);
-    for (ZQGrid* table : {sf().Grid, sf().Grid2}) {
-        EXPECT_EQ(table->ToY(), 0);
-        EXPECT_EQ(row(*table, 0), QStringList(table->ToX() + 1, QString()));
-        EXPECT_EQ(captions(*table), QStringList(table->ToX() + 1, QString()));
-    }
+    // The results-log table has no rows left and keeps its captions; the student table stays.
+    EXPECT_EQ(results.ToY(), -1);
+    EXPECT_EQ(results.SelLine(), -1);
+    EXPECT_EQ(captions(results), resultCaptions);
+    EXPECT_EQ(captions(students), studentCaptions);
+    ASSERT_EQ(students.ToY(), 2);
+    EXPECT_EQ(row(students, 2), QStringList({"Сидоров", "Б-2", "7", "10", "3", "3", "70", "100"}));
     EXPECT_EQ(sf().T1->Text(), shown);
     EXPECT_EQ(folder.readBytes(QStringLiteral("User/Б-2/Сидоров/W--W.cfg")), record);
+    clickOption(0);
+    clickCell(students, 0, 1);
+    EXPECT_TRUE(sf().T1->Text().startsWith(QStringLiteral("Место жительства")));
     // The next run is numbered 1 again.
     recordRun("Петров", "А-1", 0, 0, 0, 1, 0);
     EXPECT_TRUE(folder.read(QStringLiteral("Zero/SN.cfg")).startsWith(QStringLiteral("[1]")));
@@ -195,26 +206,49 @@ TEST_F(SFWindowTest, AnEraseThatCannotWriteIsToldAndKeepsTheTables) {
     platform::files::FileSystem::makeFolder(ResultLog::resultsPath());
     script->answerMessage(MsgBox::Yes);
     script->answerMessage(MsgBox::Ok);
-    QTest::mouseClick(sf().ComDLog->widget(), Qt::LeftButton);
+    UserInput::click(sf().ComDLog->widget());
     ASSERT_EQ(messages().size(), 2);
     EXPECT_TRUE(messages()[1].contains(folder.file(QStringLiteral("Zero/SN.cfg")))) << messages()[1].toStdString();
     EXPECT_EQ(sf().Grid2->ToY(), 1);
     EXPECT_EQ(sf().Grid->Value(0, 0), QStringLiteral("Иванов"));
 }
 
-TEST_F(SFWindowTest, AResizeSetsTheColumnWidthsFromTheirShares) {
+TEST_F(SFWindowTest, AResizeSetsTheColumnWidthsFromTheirSharesWidenedToShowTheirTextsWhole) {
     registerClass();
+    recordRun("Петров", "А-1", 1000, 1000, 10, 10, 1000);
     open();
-    sf().Move(0, 0, 12000, 8000);
     using platform::text::Conversions;
-    for (ZQGrid* table : {sf().Grid, sf().Grid2}) {
-        EXPECT_EQ(table->Width(), 12000 - 240);
-        EXPECT_EQ(table->Height(), 8000 - 2400 - 240);
+    const double shares[2][8] = {{0.5, 0.07, 0.065, 0.065, 0.065, 0.065, 0.065, 0.065}, {0.38, 0.09, 0.12, 0.12, 0.1, 0.1, 0.06}};
+    // The size the window takes at the load (the screen's), and two more.
+    for (const double width : {sf().Width(), 12000.0, 30000.0}) {
+        SCOPED_TRACE(width);
+        sf().Move(0, 0, width, 8000);
+        EXPECT_EQ(sf().FRD->Width(), width - 240 - sf().Frame1->Width());
+        EXPECT_EQ(sf().T1->Width(), sf().FRD->Width() - 2280 - 120);
+        for (int t = 0; t < 2; ++t) {
+            const ZQGrid& table = t == 0 ? *sf().Grid : *sf().Grid2;
+            SCOPED_TRACE(table.Name().toStdString());
+            EXPECT_EQ(table.Width(), width - 240);
+            EXPECT_EQ(table.Height(), 8000 - 2400 - 240);
+            for (int x = 0; x <= table.ToX(); ++x) {
+                SCOPED_TRACE(x);
+                const QFontMetrics cells(table.COL(x).CL(0).Font().toQFont());
+                int widest = 0;
+                for (int y = 0; y <= table.ToY(); ++y)
+                    widest = std::max(widest, cells.horizontalAdvance(table.Value(x, y)));
+                EXPECT_GE(table.COL(x).widget()->width(), widest) << table.Value(x, 0).toStdString();
+                QWidget* header = table.Cap(x).widget();
+                EXPECT_GE(header->width(), header->fontMetrics().horizontalAdvance(table.CapS(x)));
+            }
+            // The texts fit the table: nothing to scroll sideways.
+            EXPECT_FALSE(table.HS().Enabled());
+        }
+        // A column whose texts need no more than its share keeps it; the name gives up room.
+        EXPECT_EQ(sf().Grid2->ColWidth(5), Conversions::toLong(shares[1][5] * (width - 240)));
+        EXPECT_LE(sf().Grid2->ColWidth(0), Conversions::toLong(shares[1][0] * (width - 240)));
     }
-    EXPECT_EQ(sf().Grid->ColWidth(0), Conversions::toLong(0.5 * (12000 - 240)));
-    EXPECT_EQ(sf().Grid2->ColWidth(3), Conversions::toLong(0.12 * (12000 - 240)));
-    EXPECT_EQ(sf().FRD->Width(), 12000 - 240 - sf().Frame1->Width());
-    EXPECT_EQ(sf().T1->Width(), sf().FRD->Width() - 2280 - 120);
+    EXPECT_EQ(sf().Grid->ColWidth(0), Conversions::toLong(shares[0][0] * (30000 - 240)));
+    EXPECT_EQ(sf().Grid2->ColWidth(3), Conversions::toLong(shares[1][3] * (30000 - 240)));
     const QStringList log = tags();
     EXPECT_EQ(log.mid(log.size() - 3), QStringList({"<SGF.Resize=0>", "<SGF.Resize=1a>", "<SGF.Resize=1>"}));
 }

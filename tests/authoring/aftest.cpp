@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/gridclicks.h"
+
 namespace MsgBox = platform::ui::MsgBox;
 
 namespace {
@@ -46,7 +48,7 @@ protected:
         return texts;
     }
     QStringList testsOnDisk() const { return QDir(folder.file(QStringLiteral("Data"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot); }
-    void clickCell(int c, int r) const { QTest::mouseClick(af().GRID->COL(c).CL(r).widget(), Qt::LeftButton, {}, QPoint(4, 4)); }
+    void clickCell(int c, int r) const { GridClicks::cell(*af().GRID, c, r, Qt::LeftButton); }
     static QString agf(const char* key) { return state().Lang().Value(QStringLiteral("AGF"), QLatin1String(key)); }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers) const { QTest::keyClick(af().GRID->widget(), k, modifiers); }
 };
@@ -227,7 +229,7 @@ TEST_F(AFTest, EditOpensTheQuestionsOfTheSelectedRowsTest) {
     EXPECT_EQ(forms::MF().WHO(), 2);
     EXPECT_TRUE(af().window()->isVisible());
     clickCell(0, 0);
-    QTest::mouseDClick(af().GRID->COL(0).CL(0).widget(), Qt::LeftButton, {}, QPoint(4, 4));
+    GridClicks::doubleCell(*af().GRID, 0, 0);
     ASSERT_TRUE(state().FFOpen);
     EXPECT_EQ(forms::FF().Folder(), platform::files::ProgramFolder::path() + QStringLiteral("\\Data\\Algebra\\"));
 }
@@ -239,18 +241,18 @@ TEST_F(AFTest, SortingKeepsTheCommandsOnTheHighlightedRow) {
     af().Init();
     forms::MF().setWHO(2);
     clickCell(0, 0);
-    QTest::mouseClick(af().GRID->Cap(0).widget(), Qt::LeftButton);
-    QTest::mouseClick(af().GRID->Cap(0).widget(), Qt::LeftButton);
+    GridClicks::header(*af().GRID, 0);
+    GridClicks::header(*af().GRID, 0);
     ASSERT_EQ(column(0), QStringList({"Chemistry", "Biology", "Algebra"}));
     script->answerInput(QStringLiteral("Copy"));
     QTest::mouseClick(af().cCOPY->widget(), Qt::LeftButton);
     EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("Data/Copy/a.txt"))));
 
-    QTest::mouseClick(af().GRID->Cap(0).widget(), Qt::LeftButton);
-    QTest::mouseClick(af().GRID->Cap(0).widget(), Qt::LeftButton);
+    GridClicks::header(*af().GRID, 0);
+    GridClicks::header(*af().GRID, 0);
     ASSERT_EQ(column(0), QStringList({"Copy", "Chemistry", "Biology", "Algebra"}));
     clickCell(1, 1);
-    QTest::mouseClick(af().GRID->Cap(0).widget(), Qt::LeftButton);
+    GridClicks::header(*af().GRID, 0);
     ASSERT_EQ(column(0), QStringList({"Algebra", "Biology", "Chemistry", "Copy"}));
     const int row = af().GRID->SelLine();
     ASSERT_GE(row, 0);

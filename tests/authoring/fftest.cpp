@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/gridclicks.h"
+
 namespace MsgBox = platform::ui::MsgBox;
 
 namespace {
@@ -58,7 +60,7 @@ protected:
     }
     QStringList filesOnDisk() const { return QDir(folder.file(QStringLiteral("Data/Algebra"))).entryList(QDir::Files, QDir::Name); }
     void clickCell(int c, int r, Qt::MouseButton button = Qt::LeftButton) const {
-        QTest::mouseClick(ff().Grid->COL(c).CL(r).widget(), button, {}, QPoint(4, 4));
+        GridClicks::cell(*ff().Grid, c, r, button);
     }
     static QString fgf(const char* key) { return state().Lang().Value(QStringLiteral("FGF"), QLatin1String(key)); }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const { QTest::keyClick(ff().Grid->widget(), k, modifiers); }
@@ -160,7 +162,7 @@ TEST_F(FFTest, DeleteRemovesTheHighlightedRowsFileAfterASort) {
     FF& list = openList();
     list.cDel_Click();
     EXPECT_EQ(filesOnDisk().size(), 3);
-    QTest::mouseClick(list.Grid->Cap(0).widget(), Qt::LeftButton);
+    GridClicks::header(*list.Grid, 0);
     ASSERT_EQ(column(0), QStringList({"А", "Б", "В"}));
     clickCell(1, 0);
     list.cDel_Click();
@@ -239,7 +241,7 @@ TEST_F(FFTest, EscapeGoesBackToTheTestList) {
     question(QStringLiteral("1.txt"), QStringLiteral("Один"));
     forms::MF().setWHO(2);
     forms::AF().Init();
-    QTest::mouseClick(forms::AF().GRID->COL(0).CL(0).widget(), Qt::LeftButton, {}, QPoint(4, 4));
+    GridClicks::cell(*forms::AF().GRID, 0, 0);
     QTest::mouseClick(forms::AF().cED->widget(), Qt::LeftButton);
     ASSERT_TRUE(state().FFOpen);
     key(Qt::Key_Escape, Qt::ControlModifier);
@@ -295,7 +297,7 @@ TEST_F(FFTest, EditOpensTheEditorOnTheHighlightedRowsQuestion) {
         });
     };
     list.Com2_Click();
-    QTest::mouseClick(list.Grid->Cap(0).widget(), Qt::LeftButton);
+    GridClicks::header(*list.Grid, 0);
     ASSERT_EQ(column(0), QStringList({"А", "Б", "В"}));
     clickCell(1, 0);
     expectQuestion();
@@ -305,7 +307,7 @@ TEST_F(FFTest, EditOpensTheEditorOnTheHighlightedRowsQuestion) {
     key(Qt::Key_R, Qt::ControlModifier);
     expectQuestion();
     clickCell(2, 1);
-    QTest::mouseDClick(list.Grid->COL(2).CL(1).widget(), Qt::LeftButton, {}, QPoint(4, 4));
+    GridClicks::doubleCell(*list.Grid, 2, 1);
     EXPECT_EQ(opened, QStringList({"2.txt А", "1.txt В", "3.txt Б"}));
 
     // A file that cannot be read is named, and the editor stays closed: it would save the

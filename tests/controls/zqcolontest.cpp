@@ -2,11 +2,9 @@
 #include "platform/errors/error.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/form.h"
-#include "platform/ui/label.h"
 
 #include "support/testscript.h"
-
-#include <QTest>
+#include "support/userinput.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +12,6 @@
 
 using platform::ui::Colors;
 using platform::ui::Form;
-using platform::ui::Label;
 
 namespace {
 
@@ -56,7 +53,7 @@ protected:
 
 TEST_F(ZqColonTest, FreshColumnShowsOneTemplateCell) {
     EXPECT_EQ(column->MyY(), 0);
-    const Label& cell = column->CL(0);
+    const ZQCell cell = column->CL(0);
     EXPECT_EQ(column->Value(0), QStringLiteral("AAAAA@@@"));
     EXPECT_EQ(cell.ToolTipText(), QStringLiteral("AAAAA@@@"));
     EXPECT_EQ(cell.BackColor(), White);
@@ -76,7 +73,7 @@ TEST_F(ZqColonTest, AddedRowsCopyTheFirstCellAndRemovedRowsGo) {
     column->setMyY(3);
     for (int i = 1; i <= 3; ++i) {
         SCOPED_TRACE(i);
-        const Label& cell = column->CL(i);
+        const ZQCell cell = column->CL(i);
         EXPECT_EQ(column->Value(i), QStringLiteral("12"));
         EXPECT_EQ(cell.ToolTipText(), QStringLiteral("12"));
         EXPECT_EQ(cell.Alignment(), 1);
@@ -155,6 +152,8 @@ TEST_F(ZqColonTest, CrashHighlightsOneCellAndClicksItOnlyWhenAsked) {
 TEST_F(ZqColonTest, MouseButtonsSelectAndReport) {
     column->setMyY(3);
     column->Crash(3);
+    // The bottom-left corner of cell 1: 1.05 x 315 + 315 = 645.75.
+    const QString rightReleased = QStringLiteral("RBClicked 1 0 646");
     struct Case {
         const char* what;
         Qt::MouseButton button;
@@ -164,23 +163,34 @@ TEST_F(ZqColonTest, MouseButtonsSelectAndReport) {
     } cases[] = {
         {"left click", Qt::LeftButton, false, "WAWW", {"Selected 1", "Clicked 1"}},
         {"middle click", Qt::MiddleButton, false, "WWWI", {}},
-        // The bottom-left corner of cell 1: 1.05 x 315 + 315 = 645.75.
-        {"right click", Qt::RightButton, false, "WAWW", {"Selected 1", "Clicked 1", "RBClicked 1 0 646"}},
+        {"right click", Qt::RightButton, false, "WAWW", {"Selected 1", "Clicked 1", rightReleased}},
+        // The second press of a double click comes as a double click and clicks nothing.
         {"double click", Qt::LeftButton, true, "WAWW", {"Selected 1", "Clicked 1", "DbClicked 1"}},
-        {"right double click", Qt::RightButton, true, "WAWW", {"Selected 1", "Clicked 1", "RBClicked 1 0 646"}},
+        {"right double click", Qt::RightButton, true, "WAWW",
+         {"Selected 1", "Clicked 1", rightReleased, "Selected 1", "Clicked 1", rightReleased}},
+        {"middle double click", Qt::MiddleButton, true, "WWWI", {}},
     };
+    // Five pixels into cell 1, which starts 22 pixels down.
+    const QPoint cell(5, 22 + 5);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         column->Crash(3);
         events.clear();
-        QWidget* cell = column->CL(1).widget();
-        QTest::mouseClick(cell, c.button, {}, QPoint(5, 5));
-        // The second press of a double click comes as a double click.
         if (c.twice)
-            QTest::mouseDClick(cell, c.button, {}, QPoint(5, 5));
+            UserInput::doubleClick(column->widget(), cell, c.button);
+        else
+            UserInput::click(column->widget(), cell, c.button);
         EXPECT_EQ(colours(), c.colours);
         EXPECT_EQ(events, c.events);
     }
+    // The gap between two rows is no cell.
+    events.clear();
+    UserInput::click(column->widget(), QPoint(5, 21));
+    EXPECT_TRUE(events.isEmpty());
+    // A press on one row and a release on another click nothing.
+    UserInput::press(column->widget(), cell);
+    UserInput::release(column->widget(), cell + QPoint(0, 22));
+    EXPECT_TRUE(events.isEmpty());
 }
 
 }  // namespace

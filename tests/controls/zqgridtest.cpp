@@ -2,12 +2,11 @@
 #include "platform/errors/error.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/commandbutton.h"
-#include "platform/ui/form.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scrollbar.h"
 
-#include "support/testscript.h"
+#include "zqgridfixture.h"
 #include "zqlinkscrollcapsfixture.h"
 
 #include <QTest>
@@ -15,79 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 using platform::ui::Colors;
-using platform::ui::Form;
 
 namespace {
 
-constexpr std::uint32_t White = Colors::rgb(255, 255, 255);
-
-class ZqGridTest : public testing::Test {
-protected:
-    ZqGridTest() {
-        form = std::make_unique<Form>(QStringLiteral("SF"));
-        form->Move(0, 0, 9000, 6000);
-        form->Show();
-        grid = new ZQGrid(form.get(), QStringLiteral("GRD"));
-        grid->Move(0, 0, 6000, 4000);
-        grid->Clicked.connect([this](int x, int y) { events << QStringLiteral("Clicked %1 %2").arg(x).arg(y); });
-        grid->DbClicked.connect([this](int x, int y) { events << QStringLiteral("DbClicked %1 %2").arg(x).arg(y); });
-        grid->RBClicked.connect([this](int c, int r, int x, int y) {
-            events << QStringLiteral("RBClicked %1 %2 %3 %4").arg(c).arg(r).arg(x).arg(y);
-        });
-    }
-
-    // Fills the grid with rows of cells separated by "|".
-    void fill(const QStringList& rows) {
-        grid->setToY(static_cast<int>(rows.size()) - 1);
-        grid->setToX(static_cast<int>(rows.value(0).split(QLatin1Char('|')).size()) - 1);
-        for (int r = 0; r < rows.size(); ++r) {
-            const QStringList cells = rows[r].split(QLatin1Char('|'));
-            for (int c = 0; c < cells.size(); ++c)
-                grid->setValue(c, r, cells[c]);
-        }
-    }
-
-    QStringList table() const {
-        QStringList rows;
-        for (int r = 0; r <= grid->ToY(); ++r) {
-            QStringList cells;
-            for (int c = 0; c <= grid->ToX(); ++c)
-                cells << grid->Value(c, r);
-            rows << cells.join(QLatin1Char('|'));
-        }
-        return rows;
-    }
-
-    // The colours of every row, columns side by side: W white, A active, I inactive selection.
-    QStringList colours() const {
-        QStringList rows;
-        for (int r = 0; r <= grid->ToY(); ++r) {
-            QString row;
-            for (int c = 0; c <= grid->ToX(); ++c) {
-                const std::uint32_t colour = grid->COL(c).CL(r).BackColor();
-                row += colour == White                       ? QLatin1Char('W')
-                       : colour == Colors::ActiveTitleBar   ? QLatin1Char('A')
-                       : colour == Colors::InactiveTitleBar ? QLatin1Char('I')
-                                                            : QLatin1Char('?');
-            }
-            rows << row;
-        }
-        return rows;
-    }
-
-    void clickHeader(int column) { QTest::mouseClick(grid->Cap(column).widget(), Qt::LeftButton); }
-    void clickCell(int column, int row, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(grid->COL(column).CL(row).widget(), button, {}, QPoint(4, 4));
-    }
-
-    TestScript script;
-    std::unique_ptr<Form> form;
-    ZQGrid* grid = nullptr;
-    QStringList events;
-};
+using ZqGridTest = ZqGridFixture;
 
 TEST_F(ZqGridTest, NewGridShowsOneHeaderAndOneTemplateCell) {
     EXPECT_EQ(grid->ToX(), 0);
@@ -168,8 +100,8 @@ TEST_F(ZqGridTest, HeaderClicksSortTextsByCharacterCodesAscendingThenDescending)
         const char* what;
         QStringList texts, ascending, descending;
     } cases[] = {
-        {"numbers sort as text, capitals first", {"b", "B", "a", "10", "9"}, {"10", "9", "B", "a", "b"},
-         {"b", "a", "B", "9", "10"}},
+        {"numbers by value before texts, capitals first", {"b", "B", "a", "10", "9"}, {"9", "10", "B", "a", "b"},
+         {"b", "a", "B", "10", "9"}},
         {"a beginning sorts first", {"ab", "a", "", "abc"}, {"", "a", "ab", "abc"}, {"abc", "ab", "a", ""}},
         {"Cyrillic by code, ё after я", {"я", "ё", "Я", "а"}, {"Я", "а", "я", "ё"}, {"ё", "я", "а", "Я"}},
         {"one row", {"x"}, {"x"}, {"x"}},
@@ -202,15 +134,19 @@ TEST_F(ZqGridTest, HeaderClicksSortTextsByCharacterCodesAscendingThenDescending)
     EXPECT_TRUE(events.isEmpty());
 }
 
-TEST_F(ZqGridTest, SortMayExchangeEqualRowsAndEachHeaderKeepsItsOwnOrder) {
+TEST_F(ZqGridTest, SortKeepsEqualRowsInTheirOrderAndEachHeaderKeepsItsOwnOrder) {
     fill({"x|1", "x|2", "a|3"});
     clickHeader(0);
-    EXPECT_EQ(table(), QStringList({"a|3", "x|2", "x|1"}));
+    EXPECT_EQ(table(), QStringList({"a|3", "x|1", "x|2"}));
     clickHeader(1);
     EXPECT_EQ(grid->Cap(1).Tag(), QStringLiteral("A-Z"));
     EXPECT_EQ(table(), QStringList({"x|1", "x|2", "a|3"}));
+    clickHeader(1);
+    EXPECT_EQ(table(), QStringList({"a|3", "x|2", "x|1"}));
+    // Descending too, equal rows keep the order they had.
     clickHeader(0);
-    EXPECT_EQ(table(), QStringList({"x|1", "x|2", "a|3"}));
+    EXPECT_EQ(grid->Cap(0).Tag(), QStringLiteral("Z-A"));
+    EXPECT_EQ(table(), QStringList({"x|2", "x|1", "a|3"}));
     // Texts and tooltips follow the rows, and so does the alignment rule.
     EXPECT_EQ(grid->COL(1).CL(2).ToolTipText(), QStringLiteral("3"));
     EXPECT_EQ(grid->COL(1).CL(2).Alignment(), 1);
@@ -250,9 +186,9 @@ TEST_F(ZqGridTest, ClickedCellIsActiveAndItsRowInactive) {
     EXPECT_EQ(grid->SelCol(), 0);
     EXPECT_EQ(grid->SelLine(), 0);
 
+    // The first press of a double click is a click.
     events.clear();
-    clickCell(2, 1);
-    QTest::mouseDClick(grid->COL(2).CL(1).widget(), Qt::LeftButton, {}, QPoint(4, 4));
+    doubleClickCell(2, 1);
     EXPECT_EQ(events, QStringList({"Clicked 2 1", "DbClicked 2 1"}));
     events.clear();
     grid->setColWidth(0, 2000);
@@ -377,6 +313,9 @@ TEST_F(ZqGridTest, ScrollBarsAppearWhenTheTableOutgrowsTheControl) {
     EXPECT_EQ(grid->VS().Max(), 5);  // 4229 - 3760 = 469
     grid->VS().setValue(5);
     EXPECT_DOUBLE_EQ(grid->FR().Top(), -500);
+    // The headers stay where they were in the control.
+    EXPECT_DOUBLE_EQ(grid->Cap(0).Top(), 500);
+    EXPECT_DOUBLE_EQ(grid->MidCap(0).Top(), 500);
     grid->setToY(3);
     EXPECT_FALSE(grid->VS().Enabled());
     EXPECT_DOUBLE_EQ(grid->FR().Top(), 0);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -169,6 +170,38 @@ TEST_F(ZqListTest, ItemsAreKeptInTheirOwnOrder) {
     EXPECT_EQ(list->Text(), QString());
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_TRUE(list->Wrong());
+}
+
+TEST_F(ZqListTest, ItemsAddedTogetherAreFilteredOnceAndShowAsWhenAddedOneByOne) {
+    // Names in no order, some of them equal but for case, and the empty name.
+    QStringList names;
+    for (int i = 0; i < 300; ++i)
+        names << QStringList({"Анна", "анна", "Борис", "ANNA", "Anton", "", "яков", "Ёж"})[i % 8] + QString::number(i * 7 % 13);
+    names << QStringLiteral("an");
+    for (const QString& text : {QString(), QStringLiteral("an"), QStringLiteral("АН")}) {
+        SCOPED_TRACE(text.toStdString());
+        zqList* single = new zqList(form.get(), QStringLiteral("single"));
+        single->setText(text);
+        for (const QString& name : names)
+            single->Add(name);
+        list->Clear();
+        list->setText(text);
+        raised.clear();
+        list->AddAll(names);
+        EXPECT_EQ(raised, (std::vector<bool>{single->Wrong()}));
+        EXPECT_EQ(list->Count(), single->Count());
+        for (int i = 0; i <= list->Count(); ++i)
+            EXPECT_EQ(list->List(i), single->List(i));
+        QStringList singleShown;
+        for (int i = 0; i < single->LST()->ListCount(); ++i)
+            singleShown << single->LST()->List(i);
+        EXPECT_EQ(shown(), singleShown);
+        // Sorted without regard to case; equal names in the order they came.
+        QStringList sorted = shown();
+        std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.toUpper() < b.toUpper(); });
+        EXPECT_EQ(shown(), sorted);
+        delete single;
+    }
 }
 
 TEST_F(ZqListTest, LayoutColoursAndFont) {

@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/gridclicks.h"
+
 namespace {
 
 class AdminRoadTest : public StudentRoad {
@@ -116,7 +118,7 @@ TEST_F(AdminRoadTest, AStudentsFinishedRunShowsInTheStatisticsOfTheNextSignIn) {
     for (int x = 0; x <= statistics.Grid->ToX(); ++x)
         studentRow << statistics.Grid->Value(x, 0);
     EXPECT_EQ(studentRow, (QStringList{"Анна Петрова", "8Б", "6", "7", "3", "4", "85,714", "75"}));
-    QTest::mouseClick(statistics.Grid->COL(0).CL(0).widget(), Qt::LeftButton, {}, QPoint(4, 4));
+    GridClicks::cell(*statistics.Grid, 0, 0, Qt::LeftButton);
     EXPECT_TRUE(statistics.T1->Text().contains(QStringLiteral("Люблю географию"))) << statistics.T1->Text().toStdString();
 
     toolbar.Form_KeyDown(platform::ui::Keys::F1 + 3, 0);  // F4: the results log

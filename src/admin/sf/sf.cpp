@@ -16,7 +16,6 @@
 #include "platform/errors/error.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/paths.h"
-#include "platform/text/conversions.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/frame.h"
@@ -27,6 +26,8 @@
 #include "platform/ui/optionbutton.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/textbox.h"
+
+#include <vector>
 
 using platform::files::Paths;
 using platform::ui::CommandButton;
@@ -46,9 +47,9 @@ constexpr double Parked = -20000;
 const QString Ready = QStringLiteral("READY");
 const QString LineEnd = QStringLiteral("\r\n");
 
-// The columns' shares of a table's width.
-constexpr double StudentWidths[] = {0.5, 0.07, 0.065, 0.065, 0.065, 0.065, 0.065, 0.065};
-constexpr double ResultWidths[] = {0.38, 0.09, 0.12, 0.12, 0.1, 0.1, 0.06};
+// The columns' shares of a table's width; a column whose texts need more is widened.
+const std::vector<double> StudentWidths = {0.5, 0.07, 0.065, 0.065, 0.065, 0.065, 0.065, 0.065};
+const std::vector<double> ResultWidths = {0.38, 0.09, 0.12, 0.12, 0.1, 0.1, 0.06};
 
 QString text(const char* prefix, long n) { return LangText(QStringLiteral("SGF"), QLatin1String(prefix), n); }
 
@@ -109,11 +110,6 @@ SF::SF(platform::ui::MdiForm* main)
 }
 
 bool SF::isEmpty(const ZQGrid& table) { return table.Value(0, 0).isEmpty() && table.ToY() == 0; }
-
-void SF::setColumnWidths(ZQGrid& table, const double* fractions) {
-    for (int i = 0; i <= table.ToX(); ++i)
-        table.setColWidth(i, platform::text::Conversions::toLong(fractions[i] * table.Width()));
-}
 
 void SF::Form_Load() {
     loadFaults_.clear();
@@ -189,7 +185,6 @@ void SF::fillResultTable() {
     Grid2->Clear();
     Grid2->setWidth(Grid->Width());
     Grid2->setHeight(Grid->Height());
-    setColumnWidths(*Grid2, ResultWidths);
     const long captions[] = {1, 2, 13, 12, 14, 15, 17};
     for (int i = 0; i < 7; ++i)
         Grid2->setCapS(i, text("S", captions[i]));
@@ -203,6 +198,7 @@ void SF::fillResultTable() {
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (int c = 0; c < rows[r].size(); ++c)
             Grid2->setValue(c, static_cast<int>(r), rows[r][c]);
+    Grid2->FitColumns(ResultWidths);
 }
 
 void SF::SetINF() {
@@ -230,10 +226,10 @@ void SF::Form_Resize() {
         Grid2->setHeight(Grid->Height());
         if (!isEmpty(*Grid) || Grid->Tag() == Ready) {
             log(QStringLiteral("<SGF.Resize=1a>"));
-            setColumnWidths(*Grid, StudentWidths);
+            Grid->FitColumns(StudentWidths);
         }
         if (Grid2->Tag() == Ready)
-            setColumnWidths(*Grid2, ResultWidths);
+            Grid2->FitColumns(ResultWidths);
     }
     log(QStringLiteral("<SGF.Resize=1>"));
 }
@@ -292,8 +288,11 @@ void SF::Op_Click(int Index) {
     }
 }
 
+// "No" is the default answer: Enter keeps the log. The student table stays as it is; the
+// results-log table keeps its captions and has no rows, as after a load of an empty log.
 void SF::ComDLog_Click() {
-    if (platform::ui::Interaction::current().messageBox(text("S", 16), MsgBox::YesNo | MsgBox::Question, ProductTitle()) != MsgBox::Yes)
+    const int style = MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2;
+    if (platform::ui::Interaction::current().messageBox(text("S", 16), style, ProductTitle()) != MsgBox::Yes)
         return;
     try {
         platform::files::FileSystem::modifyBytes(ResultLog::resultsPath(), [](const QByteArray&) { return QByteArray(); });
@@ -301,10 +300,8 @@ void SF::ComDLog_Click() {
         warn(QStringLiteral("Журнал результатов не очищен: %1").arg(error.message()));
         return;
     }
-    for (ZQGrid* table : {Grid, Grid2}) {
-        table->setToY(0);
-        table->Clear();
-    }
+    Grid2->CLSLine(0);
+    Grid2->setToY(-1);
 }
 
 void SF::Form_Unload() {

@@ -54,7 +54,6 @@ private:
     void fillResultTable();
     void blankPanel();
     static bool isEmpty(const ZQGrid& table);
-    static void setColumnWidths(ZQGrid& table, const double* fractions);
 
     int gridLabelWidth_ = 0;
     int grid2LabelWidth_ = 0;

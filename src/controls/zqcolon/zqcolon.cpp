@@ -1,130 +1,220 @@
 #include "controls/zqcolon/zqcolon.h"
 
+#include "controls/zqcolon/columnsurface.h"
+#include "platform/errors/error.h"
 #include "platform/text/conversions.h"
 #include "platform/ui/colors.h"
-#include "platform/ui/frame.h"
-#include "platform/ui/label.h"
+#include "platform/ui/dispatcher.h"
+#include "platform/ui/twips.h"
+
+#include <QFontMetrics>
+#include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 using platform::text::Conversions;
 using platform::ui::Colors;
-using platform::ui::Label;
+using platform::ui::Dispatcher;
+using platform::ui::toPixels;
 
 namespace {
 
 constexpr std::uint32_t White = Colors::rgb(255, 255, 255);
 constexpr double RowPitch = 1.05;
-const QString NumericCharacters = QStringLiteral("01234567890-+,./\\()%");
+const QString Template = QStringLiteral("AAAAA@@@");
 
+// Made only of the characters "01234567890-+,./\()%".
 bool allNumeric(const QString& text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return NumericCharacters.contains(c); });
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'0' && u <= u'9') || u == u'-' || u == u'+' || u == u',' || u == u'.' || u == u'/' || u == u'\\' ||
+               u == u'(' || u == u')' || u == u'%';
+    });
+}
+
+int mouseCode(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton: return platform::ui::Mouse::Left;
+    case Qt::RightButton: return platform::ui::Mouse::Right;
+    case Qt::MiddleButton: return platform::ui::Mouse::Middle;
+    default: return 0;
+    }
 }
 
 }  // namespace
 
 ZQColon::ZQColon(platform::ui::Control* container, const QString& name)
-    : UserControl(container, name),
-      cells_([this](int) { return new Label(FR, QStringLiteral("CL")); },
-             [this](Label& cell, int index) { wire(cell, index); }) {
+    : UserControl(container, new ColumnSurface, name), surface_(static_cast<ColumnSurface*>(widget())) {
     setBackColor(Colors::ApplicationWorkspace);
-    FR = new platform::ui::Frame(this, QStringLiteral("FR"));
-    FR->setBorderStyle(0);
-    FR->setBackColor(Colors::ApplicationWorkspace);
-    Label& first = cells_.create(0);
-    first.setBackColor(White);
-    first.setBorderStyle(0);
-    first.setAlignment(0);
-    platform::ui::FontSpec font;
-    font.name = QStringLiteral("MS Sans Serif");
-    font.size = 12;
-    font.charset = 204;
-    first.setFont(font);
-    first.Move(0, 0, Width(), 315);
-    first.setCaption(QStringLiteral("AAAAA@@@"));
-    first.setToolTipText(QStringLiteral("AAAAA@@@"));
-    Resize.connect([this] { layout(); });
-    layout();
+    font_ = platform::ui::FontSpec::of(QStringLiteral("MS Sans Serif"), 12);
+    shownFont_ = font_.toQFont();
+    cells_.push_back({Template, Template, White, 0});
+
+    surface_->paint = [this](QPainter& painter, const QRect& area) {
+        repaintPending_ = false;
+        paintRows(painter, area);
+    };
+    surface_->toolTip = [this](QPoint point, QRect& area) {
+        const int row = rowAt(point);
+        if (row < 0)
+            return QString();
+        area = rowRect(row);
+        return cells_[row].tip;
+    };
+    surface_->pressed = [this](Qt::MouseButton button, QPoint point) { Dispatcher::run([&] { pressed(button, point); }); };
+    surface_->doubleClicked = [this](Qt::MouseButton button, QPoint point) {
+        Dispatcher::run([&] { doubleClicked(button, point); });
+    };
+    surface_->released = [this](Qt::MouseButton button, QPoint point) { Dispatcher::run([&] { released(button, point); }); };
 }
 
-void ZQColon::wire(Label& cell, int index) {
-    cell.MouseDown.connect([this](int button, int, double, double) { pressedButton_ = button; });
-    cell.Click.connect([this, index] {
-        if (pressedButton_ == platform::ui::Mouse::Left)
-            click(index);
-    });
-    cell.DblClick.connect([this, index] {
-        if (pressedButton_ == platform::ui::Mouse::Left)
-            DbClicked(index);
-    });
-    cell.MouseUp.connect([this, index](int button, int, double, double) {
-        if (button != platform::ui::Mouse::Right)
-            return;
-        click(index);
-        const Label& clicked = CL(index);
-        RBClicked(index, Conversions::toLong(clicked.Left()), Conversions::toLong(clicked.Top() + clicked.Height()));
-    });
+const ZQColon::Cell& ZQColon::cell(int index) const {
+    if (index < 0 || index >= static_cast<int>(cells_.size()))
+        platform::Error::raise(platform::Error::ControlArrayElementMissing, QString::number(index));
+    return cells_[static_cast<std::size_t>(index)];
+}
+
+ZQCell ZQColon::CL(int index) const {
+    cell(index);
+    return ZQCell(*this, index);
 }
 
 void ZQColon::setMyY(int value) {
-    for (int i = std::max(myY_ + 1, 1); i <= value; ++i) {
-        Label& cell = cells_.load(i);
-        cell.setVisible(true);
-        cell.setWidth(Width());
-        cell.setTop(i * RowPitch * cell.Height());
-    }
-    for (int i = myY_; i >= std::max(value + 1, 1); --i)
-        cells_.unload(i);
+    cells_.resize(static_cast<std::size_t>(std::max(value, 0)) + 1, cells_.front());
     myY_ = value;
-    FR->setHeight((myY_ + 1) * pitch());
+    changed();
 }
 
-QString ZQColon::Value(int Ind) const { return CL(Ind).Caption(); }
+void ZQColon::write(Cell& target, const QString& text) {
+    target.text = text;
+    target.tip = text;
+    target.alignment = allNumeric(text) ? 1 : 0;
+}
 
 void ZQColon::setValue(int Ind, const QString& text) {
-    Label& cell = CL(Ind);
-    cell.setCaption(text);
-    cell.setToolTipText(text);
-    cell.setAlignment(0);
-    if (allNumeric(text))
-        cell.setAlignment(1);
+    write(cell(Ind), text);
+    changed();
 }
 
 void ZQColon::Clear() {
     for (int i = 0; i <= myY_; ++i)
-        CL(i).setCaption(QString());
+        cells_[static_cast<std::size_t>(i)].text.clear();
+    changed();
 }
 
-int ZQColon::Hits() const { return Conversions::toLong(FR->Height()); }
+int ZQColon::Hits() const { return Conversions::toLong((myY_ + 1) * pitch()); }
 
 void ZQColon::Crash(int Ind, bool Yets) {
+    if (Ind != -1)
+        cell(Ind);
     whitenAllBut(Ind);
     if (Ind == -1)
         return;
-    if (Yets)
+    if (Yets) {
         click(Ind);
-    else
-        CL(Ind).setBackColor(Colors::InactiveTitleBar);
+    } else {
+        cells_[static_cast<std::size_t>(Ind)].back = Colors::InactiveTitleBar;
+        changed();
+    }
+}
+
+void ZQColon::Reorder(const std::vector<int>& order) {
+    std::vector<QString> texts;
+    texts.reserve(order.size());
+    for (int row : order)
+        texts.push_back(cell(row).text);
+    for (std::size_t r = 0; r < texts.size(); ++r)
+        write(cell(static_cast<int>(r)), texts[r]);
+    changed();
+}
+
+double ZQColon::TextWidth() const {
+    QString longest;
+    for (int i = 0; i <= myY_; ++i)
+        if (cells_[static_cast<std::size_t>(i)].text.size() > longest.size())
+            longest = cells_[static_cast<std::size_t>(i)].text;
+    return platform::ui::toTwips(QFontMetrics(shownFont_).horizontalAdvance(longest));
 }
 
 void ZQColon::click(int index) {
     whitenAllBut(index);
-    CL(index).setBackColor(Colors::ActiveTitleBar);
+    cells_[static_cast<std::size_t>(index)].back = Colors::ActiveTitleBar;
+    changed();
     Selected(index);
     Clicked(index);
 }
 
 void ZQColon::whitenAllBut(int index) {
-    for (int i : cells_.indexes())
-        if (i != index)
-            CL(i).setBackColor(White);
+    for (std::size_t i = 0; i < cells_.size(); ++i)
+        if (static_cast<int>(i) != index)
+            cells_[i].back = White;
+    changed();
 }
 
-double ZQColon::pitch() const { return RowPitch * CL(0).Height(); }
+double ZQColon::pitch() const { return RowPitch * cellHeight_; }
 
-void ZQColon::layout() {
-    for (int i : cells_.indexes())
-        CL(i).setWidth(Width());
-    FR->setWidth(Width());
-    FR->setHeight((myY_ + 1) * pitch());
+QRect ZQColon::rowRect(int index) const {
+    return {0, toPixels(index * pitch()), toPixels(Width()), toPixels(cellHeight_)};
+}
+
+int ZQColon::rowAt(QPoint point) const {
+    const int guess = static_cast<int>(std::floor(platform::ui::toTwips(point.y()) / pitch()));
+    for (int row = std::max(guess - 1, 0); row <= std::min(guess + 1, myY_); ++row)
+        if (rowRect(row).contains(point))
+            return row;
+    return -1;
+}
+
+void ZQColon::paintRows(QPainter& painter, const QRect& area) const {
+    painter.setFont(shownFont_);
+    painter.setPen(Colors::toQColor(Colors::WindowText));
+    const int first = std::max(static_cast<int>(platform::ui::toTwips(area.top()) / pitch()) - 1, 0);
+    for (int row = first; row <= myY_; ++row) {
+        const QRect place = rowRect(row);
+        if (place.top() > area.bottom())
+            break;
+        const Cell& shown = cells_[static_cast<std::size_t>(row)];
+        painter.fillRect(place, Colors::toQColor(shown.back));
+        if (shown.text.isEmpty())
+            continue;
+        const int alignment = Qt::AlignTop | Qt::TextWordWrap | (shown.alignment == 1 ? Qt::AlignRight : Qt::AlignLeft);
+        QString text = shown.text;
+        painter.drawText(place, alignment, text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    }
+}
+
+void ZQColon::pressed(Qt::MouseButton button, QPoint point) {
+    pressedButton_ = mouseCode(button);
+    pressedRow_ = rowAt(point);
+    doubleClicked_ = false;
+}
+
+void ZQColon::doubleClicked(Qt::MouseButton, QPoint point) {
+    doubleClicked_ = true;
+    pressedRow_ = rowAt(point);
+    if (pressedRow_ >= 0 && pressedButton_ == platform::ui::Mouse::Left)
+        DbClicked(pressedRow_);
+}
+
+// A right-button release reports the row it was pressed on; a left click needs the release
+// on the row of the press.
+void ZQColon::released(Qt::MouseButton button, QPoint point) {
+    const int row = pressedRow_;
+    const bool completed = !doubleClicked_ && row >= 0 && rowAt(point) == row;
+    doubleClicked_ = false;
+    if (row >= 0 && button == Qt::RightButton) {
+        click(row);
+        const ZQCell clicked = CL(row);
+        RBClicked(row, Conversions::toLong(clicked.Left()), Conversions::toLong(clicked.Top() + clicked.Height()));
+    }
+    if (completed && pressedButton_ == platform::ui::Mouse::Left)
+        click(row);
+}
+
+void ZQColon::changed() {
+    if (repaintPending_)
+        return;
+    repaintPending_ = true;
+    surface_->update();
 }

@@ -1,15 +1,22 @@
 #include "controls/zqgrid/zqgrid.h"
 
+#include "controls/zqgrid/cellorder.h"
+#include "controls/zqgrid/columnwidths.h"
 #include "platform/errors/error.h"
 #include "platform/text/conversions.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/commandbutton.h"
+#include "platform/ui/dispatcher.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scrollbar.h"
+#include "platform/ui/twips.h"
+
+#include <QApplication>
+#include <QWheelEvent>
 
 #include <algorithm>
-#include <utility>
+#include <cmath>
 
 using platform::text::Conversions;
 using platform::ui::Colors;
@@ -22,6 +29,8 @@ namespace {
 constexpr double HeaderHeight = 255;
 constexpr double ColumnTop = 260;
 constexpr double HeaderGap = 36;
+// A column is this much wider than its header.
+constexpr double ColumnOverHeader = 16;
 constexpr double ResizerWidth = 136;
 // The resizer starts this far left of its header's right edge.
 constexpr double ResizerOverlap = 50;
@@ -30,6 +39,9 @@ constexpr double BarThickness = 255;
 constexpr double BarInset = 240;
 constexpr double ScrollStep = 100;
 constexpr double MinimumSize = 500;
+constexpr int WheelNotch = 120;
+constexpr double HeaderTextPadding = 12;  // pixels beside a header's caption
+constexpr double CellTextPadding = 4;     // pixels beside a cell's text
 
 int whole(double value) { return Conversions::toLong(value); }
 
@@ -40,7 +52,10 @@ ZQGrid::ZQGrid(platform::ui::Control* container, const QString& name)
       midCaps_([this](int) { return new Label(fr_, QStringLiteral("MidCap")); },
                [this](Label& resizer, int index) { wireResizer(resizer, index); }),
       caps_([this](int) { return new CommandButton(fr_, QStringLiteral("Cap")); },
-            [this](CommandButton& header, int index) { header.Click.connect([this, index] { sortBy(index); }); }),
+            [this](CommandButton& header, int index) {
+                header.widget()->installEventFilter(this);
+                header.Click.connect([this, index] { sortBy(index); });
+            }),
       cols_([this](int) { return new ZQColon(fr_, QStringLiteral("COL")); },
             [this](ZQColon& column, int index) { wireColumn(column, index); }) {
     setBackColor(Colors::ApplicationWorkspace);
@@ -57,8 +72,8 @@ ZQGrid::ZQGrid(platform::ui::Control* container, const QString& name)
     CommandButton& header = caps_.create(0);
     header.Move(0, 0, 1200, HeaderHeight);
     header.setCaption(QStringLiteral("----"));
-    resizer.ZOrder(1);
     cols_.create(0).Move(0, ColumnTop, 1216, 0);
+    stack();
     dragX_.assign(1, 0);
 
     // Made after the frame, so that they lie over it.
@@ -69,11 +84,16 @@ ZQGrid::ZQGrid(platform::ui::Control* container, const QString& name)
         bar->setLargeChange(10);
     }
     hs_->setValue(15);
-    vs_->Change.connect([this] { fr_->setTop(-ScrollStep * vs_->Value()); });
+    vs_->Change.connect([this] {
+        fr_->setTop(-ScrollStep * vs_->Value());
+        pinHeaders();
+    });
     hs_->Change.connect([this] { fr_->setLeft(15 - ScrollStep * hs_->Value()); });
     shape1_ = new Label(this, QStringLiteral("Shape1"));
     shape1_->setCaption(QString());
     shape1_->Move(0, 0, BarThickness, BarThickness);
+    for (QWidget* part : {fr_->widget(), vs_->widget(), hs_->widget(), shape1_->widget()})
+        part->installEventFilter(this);
 
     Resize.connect([this] { resized(); });
     resized();
@@ -82,12 +102,14 @@ ZQGrid::ZQGrid(platform::ui::Control* container, const QString& name)
 }
 
 void ZQGrid::wireResizer(Label& resizer, int index) {
+    resizer.widget()->installEventFilter(this);
     resizer.MouseDown.connect([this, index](int, int, double x, double) { dragStart(index, x); });
     resizer.MouseMove.connect([this, index](int button, int, double x, double) { dragMove(index, button, x); });
     resizer.MouseUp.connect([this, index](int, int, double, double) { dragEnd(index); });
 }
 
 void ZQGrid::wireColumn(ZQColon& column, int index) {
+    column.widget()->installEventFilter(this);
     column.Selected.connect([this, index](int row) { columnSelected(index, row); });
     column.Clicked.connect([this, index](int row) { Clicked(index, row); });
     column.DbClicked.connect([this, index](int row) { DbClicked(index, row); });
@@ -115,15 +137,15 @@ void ZQGrid::setToX(int value) {
     }
     dragX_.resize(value + 1);
     for (int i = toX_ + 1; i <= value; ++i) {
-        Label& resizer = midCaps_.load(i);
-        resizer.setVisible(true);
-        resizer.ZOrder(1);
+        midCaps_.load(i).setVisible(true);
         caps_.load(i).setVisible(true);
         ZQColon& column = cols_.load(i);
         column.setVisible(true);
         column.setMyY(toY_);
         dragX_[i] = -1;
     }
+    stack();
+    pinHeaders();
     toX_ = value;
     layoutHeaders();
     layoutColumns();
@@ -267,6 +289,68 @@ QString ZQGrid::Tools(int Index) const { return Cap(Index).ToolTipText(); }
 
 void ZQGrid::setTools(int Index, const QString& text) { Cap(Index).setToolTipText(text); }
 
+void ZQGrid::FitColumns(const std::vector<double>& fractions) {
+    std::vector<int> shares;
+    std::vector<int> needs;
+    for (int i = 0; i <= toX_; ++i) {
+        shares.push_back(Conversions::toLong(fractions.at(static_cast<std::size_t>(i)) * Width()));
+        needs.push_back(fitWidth(i));
+    }
+    // The frame may not reach the vertical bar: past it the horizontal bar is needed.
+    const int room = whole(Width() - BarInset - (toX_ + 1) * HeaderGap - ColumnOverHeader) - 1;
+    const std::vector<int> widths = ColumnWidths::fitted(shares, needs, room);
+    for (int i = 0; i <= toX_; ++i)
+        Cap(i).setWidth(widths[static_cast<std::size_t>(i)]);
+    layoutHeaders();
+    layoutColumns();
+}
+
+int ZQGrid::fitWidth(int Ind) const {
+    const CommandButton& header = Cap(Ind);
+    const double caption = platform::ui::toTwips(header.widget()->fontMetrics().horizontalAdvance(header.Caption()) + HeaderTextPadding);
+    const double text = platform::ui::toTwips(CellTextPadding) + COL(Ind).TextWidth() - ColumnOverHeader;
+    return static_cast<int>(std::ceil(std::max(caption, text)));
+}
+
+bool ZQGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel) {
+        const QPoint angle = static_cast<QWheelEvent*>(event)->angleDelta();
+        platform::ui::Dispatcher::run([&] { scrollByWheel(angle); });
+        return true;
+    }
+    return watched == widget() && UserControl::eventFilter(watched, event);
+}
+
+// A notch scrolls as many rows as the desktop's wheel setting says, in whole bar steps.
+void ZQGrid::scrollByWheel(QPoint angle) {
+    wheelRest_ += angle;
+    const QPoint notches = wheelRest_ / WheelNotch;
+    wheelRest_ -= notches * WheelNotch;
+    const double rows = QApplication::wheelScrollLines() * 1.05 * COL(0).CL(0).Height();
+    const auto scroll = [&](ScrollBar& bar, int turned) {
+        if (turned == 0 || !bar.Enabled())
+            return;
+        const int step = static_cast<int>(std::lround(rows / ScrollStep));
+        bar.setValue(std::clamp(bar.Value() - turned * step, bar.Min(), bar.Max()));
+    };
+    scroll(*vs_, notches.y());
+    scroll(*hs_, notches.x());
+}
+
+void ZQGrid::stack() {
+    for (int i : midCaps_.indexes())
+        MidCap(i).ZOrder(0);
+    for (int i : caps_.indexes())
+        Cap(i).ZOrder(0);
+}
+
+void ZQGrid::pinHeaders() {
+    for (int i : caps_.indexes()) {
+        Cap(i).setTop(-fr_->Top());
+        MidCap(i).setTop(-fr_->Top());
+    }
+}
+
 void ZQGrid::layoutHeaders() {
     for (int i = 0; i <= toX_; ++i) {
         CommandButton& header = Cap(i);
@@ -290,7 +374,7 @@ void ZQGrid::layoutColumns() {
     for (int i = 0; i <= toX_; ++i) {
         ZQColon& column = COL(i);
         const CommandButton& header = Cap(i);
-        column.Move(header.Left(), column.Top(), header.Width() + 16, column.Hits());
+        column.Move(header.Left(), column.Top(), header.Width() + ColumnOverHeader, column.Hits());
     }
     const ZQColon& first = COL(0);
     const ZQColon& last = COL(toX_);
@@ -308,35 +392,16 @@ void ZQGrid::resized() {
     shape1_->Move(vs_->Left(), hs_->Top());
 }
 
-// An exchange sort, as the table has always been sorted: rows with equal texts can change
-// places.
 void ZQGrid::sortBy(int column) {
     std::vector<QString> texts;
-    std::vector<int> rows;
-    for (int row = 0; row <= toY_; ++row) {
+    for (int row = 0; row <= toY_; ++row)
         texts.push_back(Value(column, row));
-        rows.push_back(row);
-    }
     CommandButton& header = Cap(column);
     const bool ascending = header.Tag() != QLatin1String("A-Z");
     header.setTag(ascending ? QStringLiteral("A-Z") : QStringLiteral("Z-A"));
-    const int count = static_cast<int>(texts.size());
-    for (int i = 0; i < count; ++i) {
-        for (int j = i + 1; j < count; ++j) {
-            if (ascending ? texts[i] > texts[j] : texts[i] < texts[j]) {
-                std::swap(texts[i], texts[j]);
-                std::swap(rows[i], rows[j]);
-            }
-        }
-    }
-    for (int i = 0; i <= toX_; ++i) {
-        ZQColon& target = COL(i);
-        std::vector<QString> old;
-        for (int row = 0; row < count; ++row)
-            old.push_back(target.Value(row));
-        for (int row = 0; row < count; ++row)
-            target.setValue(row, old[rows[row]]);
-    }
+    const std::vector<int> rows = CellOrder::sorted(texts, ascending);
+    for (int i = 0; i <= toX_; ++i)
+        COL(i).Reorder(rows);
     if (selCol_ == -1)
         return;
     const auto found = std::find(rows.begin(), rows.end(), selLine_);

@@ -4,6 +4,8 @@
 #include "platform/ui/controlarray.h"
 #include "platform/ui/usercontrol.h"
 
+#include <QPoint>
+
 #include <vector>
 
 namespace platform::ui {
@@ -16,8 +18,10 @@ class ScrollBar;
 // A table of text cells addressed by column and row: columns COL(i) under header buttons
 // Cap(i), with a resizer strip MidCap(i) across each header's right edge that the user drags
 // to change the column's width. A click on a header sorts the table by that column, A-Z first
-// and then Z-A. The inner frame FR holds everything and is moved by the scroll bars VS and HS
-// when the table outgrows the control. A new column or row starts as a copy of the first one.
+// and then Z-A (numbers by value, dates by their moment, the rest as text; equal rows keep
+// their order). The inner frame FR holds everything and is moved by the scroll bars VS and HS
+// (and the mouse wheel) when the table outgrows the control; the headers stay in place above
+// the rows that scroll. A new column or row starts as a copy of the first one.
 class ZQGrid : public platform::ui::UserControl {
     Q_OBJECT
 public:
@@ -59,6 +63,10 @@ public:
     void setSelCol(int value);
     QString Tools(int Index) const;
     void setTools(int Index, const QString& text);
+    // Sets the header widths to shares of the control's width, each widened to show its caption
+    // and its longest text whole, and narrows the columns with room to spare so that the table
+    // fits the control where it can.
+    void FitColumns(const std::vector<double>& fractions);
 
     platform::ui::CommandButton& Cap(int index) const { return caps_(index); }
     platform::ui::Label& MidCap(int index) const { return midCaps_(index); }
@@ -72,9 +80,20 @@ public:
     platform::ui::Event<int, int> DbClicked;            // IndX, IndY
     platform::ui::Event<int, int, int, int> RBClicked;  // IndX, IndY, X, Y (in FR)
 
+protected:
+    // The wheel over any part of the grid scrolls it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void wireResizer(platform::ui::Label& resizer, int index);
     void wireColumn(ZQColon& column, int index);
+    // Columns lie under the resizers, the resizers under the headers.
+    void stack();
+    // The headers and resizers keep their place in the control while the frame moves.
+    void pinHeaders();
+    void scrollByWheel(QPoint angle);
+    // The header width at which column Ind shows its caption and its longest text whole.
+    int fitWidth(int Ind) const;
     void layoutHeaders();
     void layoutColumns();
     void resized();
@@ -102,4 +121,6 @@ private:
     int selLine_ = -1;
     // The resizers' drag anchors; -1 or 0 means no drag.
     std::vector<int> dragX_;
+    // Wheel turns below a whole notch, kept for the next turn.
+    QPoint wheelRest_;
 };

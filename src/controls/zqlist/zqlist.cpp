@@ -82,6 +82,13 @@ void zqList::Add(const QString& What, int Index) {
     filter();
 }
 
+void zqList::AddAll(const QStringList& What) {
+    items_.removeLast();
+    items_ += What;
+    items_.append(QString());
+    filter();
+}
+
 void zqList::Remove(int Index) {
     checkIndex(Index, Count() - 1);
     items_.removeAt(Index);

@@ -21,6 +21,8 @@ public:
 
     // Inserts What at Index (-1: after the last item); the later items move up. Filters again.
     void Add(const QString& What, int Index = -1);
+    // Adds the names after the last item, in their order, and filters once.
+    void AddAll(const QStringList& What);
     // Deletes the item at Index; the later items move down. Does not filter.
     void Remove(int Index);
     // The item at Index, read or replaced without filtering.

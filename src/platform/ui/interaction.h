@@ -26,6 +26,9 @@ inline constexpr int Critical = 16;
 inline constexpr int Question = 32;
 inline constexpr int Exclamation = 48;
 inline constexpr int Information = 64;
+// The button that Enter presses: the first unless one of these is given.
+inline constexpr int DefaultButton2 = 256;
+inline constexpr int DefaultButton3 = 512;
 
 inline constexpr int Ok = 1;
 inline constexpr int Cancel = 2;

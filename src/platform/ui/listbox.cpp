@@ -37,10 +37,16 @@ void ListBox::AddItem(const QString& item, int index) {
     }
     int row = index;
     if (sorted_) {
+        // After every item that sorts before it or with it, found by halving.
         const QString key = item.toUpper();
         row = 0;
-        while (row < list()->count() && list()->item(row)->text().toUpper() <= key)
-            ++row;
+        for (int end = list()->count(); row < end;) {
+            const int middle = row + (end - row) / 2;
+            if (list()->item(middle)->text().toUpper() <= key)
+                row = middle + 1;
+            else
+                end = middle;
+        }
     } else if (index < 0) {
         row = list()->count();
     } else if (index > list()->count()) {

@@ -62,7 +62,8 @@ int QtInteraction::messageBox(const QString& prompt, int style, const QString& t
     for (const Choice& c : choices)
         buttons |= c.button;
     box.setStandardButtons(buttons);
-    box.setDefaultButton(choices.first().button);
+    const qsizetype defaultIndex = (style & (MsgBox::DefaultButton2 | MsgBox::DefaultButton3)) / MsgBox::DefaultButton2;
+    box.setDefaultButton(choices.value(defaultIndex, choices.first()).button);
     const int pressed = box.exec();
     for (const Choice& c : choices)
         if (c.button == pressed)

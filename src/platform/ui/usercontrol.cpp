@@ -2,8 +2,10 @@
 
 namespace platform::ui {
 
-UserControl::UserControl(Control* container, const QString& name)
-    : Control(container, new QWidget, name) {
+UserControl::UserControl(Control* container, const QString& name) : UserControl(container, new QWidget, name) {}
+
+UserControl::UserControl(Control* container, QWidget* surface, const QString& name)
+    : Control(container, surface, name) {
     applyColors();
 }
 

@@ -11,6 +11,8 @@ public:
     UserControl(Control* container, const QString& name);
 
 protected:
+    // A control that draws its surface itself.
+    UserControl(Control* container, QWidget* surface, const QString& name);
     // Whether the surface paints its back colour (false leaves it transparent).
     void setOpaque(bool opaque);
 };

@@ -130,8 +130,7 @@ void BF::Form_Load() {
     LogLine(QStringLiteral("<ENTER.LOAD:LOAD>       Загрузка модуля тестирования."), true);
     showCaptions();
 
-    for (const QString& group : listedFolders(userFolder()))
-        ltG->Add(group);
+    ltG->AddAll(listedFolders(userFolder()));
     ltG->Refresh();
 
     for (const QString& test : listedFolders(ProgramFolder::path() + QStringLiteral("\\Data"))) {
@@ -173,8 +172,7 @@ void BF::Form_Unload(int& /*Cancel*/) {
 void BF::ltG_Filtered(bool FULL) {
     ltN->Clear();
     if (FULL && !ltG->Text().isEmpty() && ltG->Wrong())
-        for (const QString& name : listedFolders(userFolder() + QStringLiteral("\\") + ltG->Text()))
-            ltN->Add(name);
+        ltN->AddAll(listedFolders(userFolder() + QStringLiteral("\\") + ltG->Text()));
 }
 
 void BF::ltN_Filtered(bool /*FULL*/) {

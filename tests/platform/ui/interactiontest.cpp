@@ -7,8 +7,12 @@
 #include "platform/ui/qtinteraction.h"
 
 #include "support/testscript.h"
+#include "support/userinput.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +124,39 @@ TEST(InteractionTest, FiltersOfTheOriginalBecomeQtNameFilters) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(QtInteraction::nameFilters(c.filter), c.expected) << c.filter.toStdString();
+}
+
+TEST(InteractionTest, EnterInAMessageBoxPressesTheDefaultButtonTheStyleNames) {
+    struct Case {
+        const char* what;
+        int style;
+        int answer;
+    } cases[] = {
+        {"the first by default", MsgBox::YesNo, MsgBox::Yes},
+        {"the second", MsgBox::YesNo | MsgBox::Question | MsgBox::DefaultButton2, MsgBox::No},
+        {"the third", MsgBox::YesNoCancel | MsgBox::DefaultButton3, MsgBox::Cancel},
+        {"a second that the box does not have", MsgBox::OkOnly | MsgBox::DefaultButton2, MsgBox::Ok},
+    };
+    QtInteraction user;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTimer poll;
+        poll.setInterval(10);
+        bool pressed = false;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            poll.stop();
+            UserInput::key(box, Qt::Key_Return);
+            pressed = !box->isVisible();
+            if (!pressed)
+                box->done(QMessageBox::Cancel);
+        });
+        poll.start();
+        EXPECT_EQ(user.messageBox(QStringLiteral("Стереть?"), c.style, QStringLiteral("Экзаменатор")), c.answer);
+        EXPECT_TRUE(pressed);
+    }
 }
 
 }  // namespace
