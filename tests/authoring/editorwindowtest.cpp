@@ -9,6 +9,7 @@
 #include "core/forms.h"
 #include "core/state.h"
 #include "authoring/steps/attachmentsstep.h"
+#include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/programfolder.h"
 #include "platform/ui/commandbutton.h"
@@ -37,6 +38,8 @@ protected:
         parts.title = QStringLiteral("Старое название");
         writeQuestion(QStringLiteral("q1.txt"), parts);
     }
+
+    QString previewCopy() const { return ProgramFolder::path() + QStringLiteral("\\Zero\\Temp\\Testt.txt"); }
 };
 
 TEST_F(EditorWindowTest, TheEditorHasItsSizeAtEveryOpen) {
@@ -62,6 +65,61 @@ TEST_F(EditorWindowTest, TheEditorHasItsSizeAtEveryOpen) {
         EXPECT_TRUE(editor->widget()->rect().contains(QRect(button->mapTo(editor->widget(), QPoint()), button->size())));
         teacher.menu(*editor->cSavEx);
     });
+}
+
+TEST_F(EditorWindowTest, EditsMadeAfterAPreviewAreSavedToTheQuestionsFile) {
+    edit(QStringLiteral("q1.txt"), [&](EditorUser& teacher) {
+        teacher.step(4);
+        teacher.retype(*editor->attachments->tTitle, QStringLiteral("До показа"));
+        whenShownAgain([&](EditorUser& back) {
+            back.step(4);
+            back.retype(*editor->attachments->tTitle, QStringLiteral("После показа"));
+            back.menu(*editor->cSavEx);
+        });
+        teacher.key(Qt::Key_F8, Qt::ControlModifier);
+        ASSERT_EQ(state().RunMode, State::Preview);
+        EditorUser::click(*forms::GF().Com3);
+    });
+    EXPECT_EQ(readBack(QStringLiteral("q1.txt")).title, QStringLiteral("После показа"));
+    EXPECT_EQ(state().QFile, gFold() + QStringLiteral("q1.txt"));
+    EXPECT_EQ(QuestionFile::parts(QuestionFile::readFields(previewCopy())).title, QStringLiteral("До показа"));
+    EXPECT_EQ(forms::FF().Grid->Value(0, listRow(QStringLiteral("q1.txt"))), QStringLiteral("После показа"));
+}
+
+// A preview that fails before the engine reads its copy, and one that fails after.
+TEST_F(EditorWindowTest, EditsMadeAfterAFailedPreviewAreSavedToTheQuestionsFile) {
+    struct Case {
+        const char* how;
+        const char* missing;    // a parameter file taken from the test
+        const char* variables;  // the question's variables
+    };
+    const Case cases[] = {{"without a run length", "Alls.cfg", "000$"}, {"the engine fails", nullptr, "001$1#1/0$"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        QuestionParts parts = question(2, {QStringLiteral("A"), QStringLiteral("B")});
+        parts.right = QStringLiteral("1");
+        parts.title = QStringLiteral("Старое название");
+        parts.variables = QuestionFile::splitVarBlock(QLatin1String(c.variables));
+        writeQuestion(QStringLiteral("q1.txt"), parts);
+        if (c.missing)
+            FileSystem::remove(gFold() + QLatin1String(c.missing));
+        edit(QStringLiteral("q1.txt"), [&](EditorUser& teacher) {
+            teacher.step(4);
+            script->answerMessage(MsgBox::Ok);
+            whenShownAgain([&](EditorUser& back) {
+                back.step(4);
+                back.retype(*editor->attachments->tTitle, QStringLiteral("После показа"));
+                back.menu(*editor->cSav);
+                back.menu(*editor->cSavEx);
+            });
+            teacher.click(*editor->attachments->ComTEST);
+        });
+        EXPECT_EQ(script->texts(QStringLiteral("message")).last(),
+                  state().Lang().Value(QStringLiteral("MGF"), QStringLiteral("S0")));
+        EXPECT_EQ(readBack(QStringLiteral("q1.txt")).title, QStringLiteral("После показа"));
+        EXPECT_EQ(QuestionFile::parts(QuestionFile::readFields(previewCopy())).title, QStringLiteral("Старое название"));
+        EXPECT_EQ(state().QFile, gFold() + QStringLiteral("q1.txt"));
+    }
 }
 
 }  // namespace

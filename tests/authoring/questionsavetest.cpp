@@ -192,7 +192,9 @@ TEST_F(QuestionSaveTest, AWrittenQuestionComesBackWithEveryPart) {
 TEST_F(QuestionSaveTest, AFileThatCannotBeWrittenIsNamedAndTheWindowStays) {
     open(question(2, {QStringLiteral("A")}));
     const QuestionFields before = QuestionFile::current();
+    // The question read names a file in a folder that is gone.
     state().QFile = ProgramFolder::path() + QStringLiteral("\\Data\\Missing\\q.txt");
+    editor->InitMe(false, 0);
     editor->Show();
     script->answerMessage(MsgBox::Ok);
     editor->cSavEx->Click();

@@ -218,6 +218,7 @@ void frm::InitMe(bool OnlyMessage, int Filez) {
         return;
     }
     setCaption(listCaption() + QStringLiteral("-[") + s.QTitle + QStringLiteral("]"));
+    questionFile_ = s.QFile;
     for (Menu* item : {cSav, cEx, cWin})
         item->setVisible(true);
     grading->setMessageMode(false);
@@ -289,9 +290,8 @@ bool frm::save(bool Testt) {
 }
 
 bool frm::saveQuestion(bool Testt) {
-    State& s = state();
     const QString path =
-        Testt ? platform::files::ProgramFolder::path() + QStringLiteral("\\Zero\\Temp\\Testt.txt") : s.QFile;
+        Testt ? platform::files::ProgramFolder::path() + QStringLiteral("\\Zero\\Temp\\Testt.txt") : questionFile_;
     try {
         QuestionParts parts;
         parts.type = answer->cbTT->ListIndex() + 1;
@@ -309,7 +309,7 @@ bool frm::saveQuestion(bool Testt) {
         parts.text = questionText->RTB->TextRTF();
         QuestionFields fields = QuestionFile::write(path, parts);
         if (!Testt) {
-            fields.QFile = s.QFile;
+            fields.QFile = questionFile_;
             QuestionFile::setCurrent(fields);
         }
         return true;

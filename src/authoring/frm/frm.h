@@ -78,4 +78,7 @@ private:
 
     QString gFold_;
     bool messageMode_ = false;
+    // The file of the question on show. A preview reads its copy of the question and leaves
+    // the shared QFile naming that copy; the editor's saves still go to the question's file.
+    QString questionFile_;
 };
