@@ -180,11 +180,14 @@ void frm::UnTrans() {
     lang.UpdateFile();
 }
 
-void frm::cSav_Click() { save(false); }
+void frm::cSav_Click() {
+    if (confirmSave())
+        save(false);
+}
 
-// A save that failed keeps the window open, so that nothing typed is lost.
+// A save that failed or was called off keeps the window open, so that nothing typed is lost.
 void frm::cSavEx_Click() {
-    if (!save(false))
+    if (!confirmSave() || !save(false))
         return;
     Hide();
     if (!messageMode_)
@@ -283,6 +286,19 @@ void frm::CreateType(int RRR) {
 
 void frm::cSaved(bool Testt) { save(Testt); }
 
+bool frm::confirmSave() {
+    if (messageMode_)
+        return true;
+    QStringList warnings;
+    if (answer->LD->MyType() != kTyped && answer->rightAnswer().isEmpty())
+        warnings << QStringLiteral("В вопросе не отмечен правильный ответ: ответ ученика не совпадёт с ним.");
+    if (warnings.isEmpty())
+        return true;
+    return Interaction::current().messageBox(warnings.join(QStringLiteral("\r\n")) +
+                                                 QStringLiteral("\r\n\r\nСохранить вопрос так?"),
+                                             MsgBox::YesNo | MsgBox::Exclamation, Caption()) == MsgBox::Yes;
+}
+
 bool frm::save(bool Testt) {
     if (messageMode_)
         return grading->saveParameters(gFold_);
@@ -301,7 +317,7 @@ bool frm::saveQuestion(bool Testt) {
             parts.right = answer->tTN->Text();
         } else {
             parts.options = answer->optionTexts();
-            parts.right = answer->LD->Answer();
+            parts.right = answer->rightAnswer();
         }
         parts.title = attachments->tTitle->Text();
         parts.score = QuestionFile::splitScoreBlock(grading->ScoreBlock(parts.type));

@@ -69,6 +69,9 @@ private:
     void Form_Load();
     void Form_KeyDown(int& KeyCode, int Shift);
     void Form_Unload(int& Cancel);
+    // Before the teacher's save: what would be stored wrongly is told, and the teacher may
+    // call the save off (false).
+    bool confirmSave();
     // The save of cSaved; false when a file could not be written or the question not stored.
     bool save(bool Testt);
     bool saveQuestion(bool Testt);
