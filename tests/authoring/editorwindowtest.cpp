@@ -5,6 +5,7 @@
 
 #include "authoring/ff/ff.h"
 #include "authoring/frm/answerstep.h"
+#include "authoring/frm/questiontextstep.h"
 #include "controls/zqgrid/zqgrid.h"
 #include "core/forms.h"
 #include "core/state.h"
@@ -12,6 +13,7 @@
 #include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/programfolder.h"
+#include "platform/rich/richtextbox.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/textbox.h"
@@ -119,6 +121,28 @@ TEST_F(EditorWindowTest, EditsMadeAfterAFailedPreviewAreSavedToTheQuestionsFile)
         EXPECT_EQ(readBack(QStringLiteral("q1.txt")).title, QStringLiteral("После показа"));
         EXPECT_EQ(QuestionFile::parts(QuestionFile::readFields(previewCopy())).title, QStringLiteral("Старое название"));
         EXPECT_EQ(state().QFile, gFold() + QStringLiteral("q1.txt"));
+    }
+}
+
+TEST_F(EditorWindowTest, AFileThatIsNoRtfIsNamedAndTheQuestionTextStays) {
+    folder.writeBytes(QStringLiteral("notes.rtf"), QByteArrayLiteral("Plain text, no rich text at all\r\n"));
+    folder.writeBytes(QStringLiteral("picture.rtf"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    for (const char* name : {"notes.rtf", "picture.rtf"}) {
+        SCOPED_TRACE(name);
+        const QString path = folder.file(QLatin1String(name));
+        QString before;
+        edit(QStringLiteral("q1.txt"), [&](EditorUser& teacher) {
+            before = editor->questionText->RTB->TextRTF();
+            script->answerOpenFile(path);
+            script->answerMessage(MsgBox::Yes);  // the box holds text: replace it?
+            script->answerMessage(MsgBox::Ok);
+            teacher.click(*editor->questionText->cWordPad);
+            EXPECT_EQ(editor->questionText->RTB->TextRTF(), before);
+            teacher.menu(*editor->cSavEx);
+        });
+        EXPECT_FALSE(script->ended());
+        EXPECT_TRUE(script->texts(QStringLiteral("message")).last().contains(path)) << script->texts(QStringLiteral("message")).last().toStdString();
+        EXPECT_EQ(readBack(QStringLiteral("q1.txt")).text, before);
     }
 }
 
