@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 
 EditorWindowFixture::EditorWindowFixture() : user(*editor) {
+    // The start of the administration module, as Main makes it, and the sign-in at the prompt.
     state().RunMode = State::PasswordPending;
+    forms::MDI().setEnabled(true);
     forms::MDI().Show();
     UserInput::click(forms::KF().TIn->widget());
     UserInput::type(forms::KF().TIn->widget(), QStringLiteral("admin"));

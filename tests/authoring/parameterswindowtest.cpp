@@ -1,0 +1,71 @@
+// The editor on the test's grade messages and run length (the question list's Ctrl+A), as the
+// teacher meets it.
+
+#include "editorwindowfixture.h"
+
+#include "authoring/ff/ff.h"
+#include "authoring/steps/gradingstep.h"
+#include "controls/zqgrid/zqgrid.h"
+#include "core/forms.h"
+#include "core/scramble.h"
+#include "core/state.h"
+#include "platform/files/clsini.h"
+#include "platform/files/filesystem.h"
+#include "platform/ui/commandbutton.h"
+#include "platform/ui/interaction.h"
+#include "platform/ui/label.h"
+#include "platform/ui/scrollbar.h"
+#include "platform/ui/textbox.h"
+
+#include "support/printers.h"
+#include "support/userinput.h"
+
+#include <gtest/gtest.h>
+
+using platform::files::FileSystem;
+namespace MsgBox = platform::ui::MsgBox;
+
+namespace {
+
+class ParametersWindowTest : public EditorWindowFixture {
+protected:
+    ParametersWindowTest() {
+        for (const char* name : {"q1.txt", "q2.txt", "q3.txt", "q4.txt", "q5.txt"}) {
+            QuestionParts parts = question(2, {QStringLiteral("A"), QStringLiteral("B")});
+            parts.right = QStringLiteral("0");
+            writeQuestion(QLatin1String(name), parts);
+        }
+    }
+
+    // The grade messages as stored: from, to and the message of each record.
+    QStringList gradeRecords() const {
+        QStringList records = FileSystem::readText(gFold() + QStringLiteral("msg.cfg")).trimmed().split(u'>');
+        records.removeLast();
+        QStringList shown;
+        for (const QString& record : records)
+            shown << QString::number(record.left(3).toInt() - 100) + u' ' + QString::number(record.mid(3, 3).toInt() - 100) +
+                         u' ' + UnscrambleText(record.mid(6), true);
+        return shown;
+    }
+};
+
+TEST_F(ParametersWindowTest, CtrlAOpensTheParametersOnceAndOneSaveAndLeaveCloses) {
+    // The list's menu button, opened and closed again, keeps the focus.
+    script->answerPopup(QString());
+    UserInput::click(forms::FF().cMEN->widget());
+    int opened = 0;
+    whenShownAgain([&](EditorUser& teacher) {
+        ++opened;
+        EXPECT_TRUE(editor->MessageMode());
+        EditorUser::cell(*editor->grading->Grid2, 2, 0);
+        EditorUser::retype(*editor->grading->TOp23, QStringLiteral("Хорошо"));
+        teacher.menu(*editor->cSavEx);
+    });
+    UserInput::key(forms::FF().cMEN->widget(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(editor->window()->isVisible());
+    EXPECT_EQ(script->texts(QStringLiteral("modal")), QStringList{QStringLiteral("frm")});
+    EXPECT_EQ(gradeRecords(), QStringList{QStringLiteral("0 100 Хорошо")});
+}
+
+}  // namespace
