@@ -146,4 +146,21 @@ TEST_F(EditorWindowTest, AFileThatIsNoRtfIsNamedAndTheQuestionTextStays) {
     }
 }
 
+TEST_F(EditorWindowTest, EveryAttachmentIsShownAndKeptAlsoPastTheTwentieth) {
+    QuestionParts parts = question(2, {QStringLiteral("A"), QStringLiteral("B")});
+    parts.right = QStringLiteral("0");
+    for (int i = 0; i < 25; ++i)
+        parts.attachments.push_back({QStringLiteral("/files/f%1.png").arg(i), i % 4, QStringLiteral("Файл %1").arg(i)});
+    writeQuestion(QStringLiteral("q1.txt"), parts);
+    edit(QStringLiteral("q1.txt"), [&](EditorUser& teacher) {
+        teacher.step(4);
+        EXPECT_EQ(editor->attachments->Grid3->ToY(), 24);
+        EditorUser::cell(*editor->attachments->Grid3, 2, 24);
+        EditorUser::retype(*editor->attachments->tPril1, QStringLiteral("Последний"));
+        teacher.menu(*editor->cSavEx);
+    });
+    parts.attachments.back().caption = QStringLiteral("Последний");
+    EXPECT_EQ(readBack(QStringLiteral("q1.txt")).attachments, parts.attachments);
+}
+
 }  // namespace

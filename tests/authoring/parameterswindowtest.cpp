@@ -12,6 +12,7 @@
 #include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/ui/commandbutton.h"
+#include "platform/ui/controlarray.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scrollbar.h"
@@ -66,6 +67,34 @@ TEST_F(ParametersWindowTest, CtrlAOpensTheParametersOnceAndOneSaveAndLeaveCloses
     EXPECT_FALSE(editor->window()->isVisible());
     EXPECT_EQ(script->texts(QStringLiteral("modal")), QStringList{QStringLiteral("frm")});
     EXPECT_EQ(gradeRecords(), QStringList{QStringLiteral("0 100 Хорошо")});
+}
+
+TEST_F(ParametersWindowTest, EveryGradeMessageIsShownAndKeptAlsoPastTheTwentieth) {
+    QString content;
+    QStringList stored;
+    for (int i = 0; i < 25; ++i) {
+        content += QStringLiteral("%1%2").arg(100 + 4 * i).arg(103 + 4 * i) + ScrambleText(QStringLiteral("Оценка %1").arg(i), true) + u'>';
+        stored << QStringLiteral("%1 %2 Оценка %3").arg(4 * i).arg(4 * i + 3).arg(i);
+    }
+    folder.write(QStringLiteral("Data/Demo/msg.cfg"), content + QStringLiteral("\r\n"));
+    editParameters([&](EditorUser& teacher) {
+        ZQGrid& grid = *editor->grading->Grid2;
+        EXPECT_EQ(grid.ToY(), 24);
+        EditorUser::cell(grid, 2, 24);
+        EXPECT_EQ(editor->grading->TOp23->Text(), QStringLiteral("Оценка 24"));
+        EditorUser::retype(*editor->grading->TOp23, QStringLiteral("Отлично"));
+        EditorUser::click(editor->grading->ComClearGrid2(1));
+        EditorUser::cell(grid, 0, 25);
+        EditorUser::retype(*editor->grading->TOp23, QStringLiteral("100"));
+        EditorUser::cell(grid, 1, 25);
+        EditorUser::retype(*editor->grading->TOp23, QStringLiteral("100"));
+        EditorUser::cell(grid, 2, 25);
+        EditorUser::retype(*editor->grading->TOp23, QStringLiteral("Всё верно"));
+        teacher.menu(*editor->cSavEx);
+    });
+    stored.last() = QStringLiteral("96 99 Отлично");
+    stored << QStringLiteral("100 100 Всё верно");
+    EXPECT_EQ(gradeRecords(), stored);
 }
 
 }  // namespace

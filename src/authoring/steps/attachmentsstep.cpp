@@ -36,7 +36,6 @@ namespace MsgBox = platform::ui::MsgBox;
 
 namespace {
 
-constexpr int MaxRows = 20;
 constexpr int Types = 4;
 const QString AllFiles = QStringLiteral("Все файлы (*.*)|*.*");
 
@@ -159,8 +158,9 @@ void AttachmentsStep::shapeGrid(int rows) {
 void AttachmentsStep::fillAttachments() {
     QStringList records = state().QAttach.split(u'>');
     records.removeLast();
-    shapeGrid(std::clamp(static_cast<int>(records.size()), 1, MaxRows));
-    for (int i = 0; i < std::min(static_cast<int>(records.size()), MaxRows); ++i) {
+    // Every record has its row; rows past those on show scroll.
+    shapeGrid(std::max(static_cast<int>(records.size()), 1));
+    for (int i = 0; i < static_cast<int>(records.size()); ++i) {
         const QString& record = records[i];
         const qsizetype mark = record.indexOf(u'$');
         if (mark < 0)
