@@ -10,12 +10,15 @@
 #include "core/forms.h"
 #include "core/state.h"
 #include "authoring/steps/attachmentsstep.h"
+#include "authoring/steps/variablesstep.h"
 #include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/programfolder.h"
 #include "platform/rich/richtextbox.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/listbox.h"
+#include "platform/ui/scrollbar.h"
 #include "platform/ui/textbox.h"
 #include "testing/gf/gf.h"
 
@@ -161,6 +164,44 @@ TEST_F(EditorWindowTest, EveryAttachmentIsShownAndKeptAlsoPastTheTwentieth) {
     });
     parts.attachments.back().caption = QStringLiteral("Последний");
     EXPECT_EQ(readBack(QStringLiteral("q1.txt")).attachments, parts.attachments);
+}
+
+// The variables step's take back puts the formula alone back into its box, and the number
+// bar on the item's number, so that adding it again gives the same item.
+TEST_F(EditorWindowTest, TakeBackOfAVariablePutsBackItsFormulaAlone) {
+    edit(QStringLiteral("q1.txt"), [&](EditorUser& teacher) {
+        VariablesStep& step = *editor->variables;
+        teacher.step(3);
+        EditorUser::retype(*step.TPer11, QStringLiteral("3"));
+        // The number bar, moved with clicks on its arrows.
+        QWidget* bar = step.VSPer->widget();
+        const auto number = [&](int wanted) {
+            for (int turn = 0; turn < 10 && step.VSPer->Value() != wanted; ++turn)
+                UserInput::click(bar, QPoint(step.VSPer->Value() < wanted ? bar->width() - 4 : 4, bar->height() / 2));
+            ASSERT_EQ(step.VSPer->Value(), wanted);
+        };
+        number(2);
+        EditorUser::retype(*step.TPer12, QStringLiteral("7"));
+        EditorUser::click(step.ComP(0));
+        EditorUser::retype(*step.TPer12, QStringLiteral("get(2)*3"));
+        number(3);
+        EditorUser::click(step.ComP(0));
+        ASSERT_EQ(step.VarBlock(), QStringLiteral("003$2#7$3#get(2)*3$"));
+
+        EditorUser::listRow(*step.lstPer, 0);
+        EditorUser::click(step.ComP(1));
+        EXPECT_EQ(step.TPer12->Text(), QStringLiteral("7"));
+        EXPECT_EQ(step.VSPer->Value(), 2);
+        EditorUser::click(step.ComP(0));
+        EXPECT_EQ(step.VarBlock(), QStringLiteral("003$3#get(2)*3$2#7$"));
+        EditorUser::listRow(*step.lstPer, 0);
+        EditorUser::click(step.ComP(1));
+        EXPECT_EQ(step.TPer12->Text(), QStringLiteral("get(2)*3"));
+        EXPECT_EQ(step.VSPer->Value(), 3);
+        EditorUser::click(step.ComP(4));
+        teacher.menu(*editor->cSavEx);
+    });
+    EXPECT_EQ(QuestionFile::joinVarBlock(readBack(QStringLiteral("q1.txt")).variables), QStringLiteral("003$3#get(2)*3$2#7$"));
 }
 
 }  // namespace
