@@ -21,6 +21,10 @@
 #include "support/printers.h"
 #include "support/userinput.h"
 
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
 #include <gtest/gtest.h>
 
 using platform::files::FileSystem;
@@ -95,6 +99,50 @@ TEST_F(ParametersWindowTest, EveryGradeMessageIsShownAndKeptAlsoPastTheTwentieth
     stored.last() = QStringLiteral("96 99 Отлично");
     stored << QStringLiteral("100 100 Всё верно");
     EXPECT_EQ(gradeRecords(), stored);
+}
+
+// The run-length bar of a test of five questions: its thumb stands where its value lies, one
+// fifth of the way per question, and a click beside the thumb moves it by one question.
+TEST_F(ParametersWindowTest, TheRunLengthBarShowsItsValueFromTheLeft) {
+    const auto slider = [](QScrollBar* bar) {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        option.upsideDown = bar->invertedAppearance();
+        if (bar->orientation() == Qt::Horizontal)
+            option.state |= QStyle::State_Horizontal;
+        const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+        const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        return std::make_pair(groove, thumb);
+    };
+    editParameters([&](EditorUser& teacher) {
+        platform::ui::ScrollBar& runLength = *editor->grading->VSAll;
+        auto* bar = qobject_cast<QScrollBar*>(runLength.widget());
+        ASSERT_EQ(runLength.Max(), 5);
+        ASSERT_EQ(runLength.Value(), 1);
+        auto [groove, thumb] = slider(bar);
+        EXPECT_EQ(thumb.left(), groove.left());
+        EXPECT_LE(thumb.width(), groove.width() / 4) << "a thumb wider than a question's share";
+        // A click on the groove right of the thumb: one question more.
+        UserInput::click(bar, QPoint((thumb.right() + groove.right()) / 2, bar->height() / 2));
+        EXPECT_EQ(runLength.Value(), 2);
+        for (int turn = 0; turn < 5; ++turn)
+            UserInput::click(bar, QPoint(groove.right() - 2, bar->height() / 2));
+        EXPECT_EQ(runLength.Value(), 5);
+        std::tie(groove, thumb) = slider(bar);
+        EXPECT_EQ(thumb.right(), groove.right());
+        EXPECT_TRUE(editor->grading->Label11->Caption().endsWith(u'5'));
+        teacher.menu(*editor->cSavEx);
+    });
+    ClsINI runLength;
+    runLength.setFileName(gFold() + QStringLiteral("Alls.cfg"));
+    EXPECT_EQ(UnscrambleText(runLength.Value(QStringLiteral("Inf"), QStringLiteral("Alled")), true), QStringLiteral("4"));
 }
 
 }  // namespace
