@@ -7,6 +7,7 @@
 #include "core/log.h"
 #include "core/product.h"
 #include "core/state.h"
+#include "core/storabletexts.h"
 #include "core/viewswitch.h"
 #include "platform/errors/error.h"
 #include "platform/files/filesystem.h"
@@ -43,6 +44,9 @@ std::optional<QString> refusal(const QString& source, const QString& target) {
         return QStringLiteral("Название теста не может состоять из одних пробелов.");
     if (!Paths::isSafeName(target))
         return QStringLiteral("Название \"%1\" не годится для папки теста.").arg(target);
+    if (const QString unstorable = StorableTexts::refusal({{QStringLiteral("Название теста"), target}});
+        !unstorable.isEmpty())
+        return unstorable;
     const QString folder = dataFolder() + u'\\' + target;
     if (FileSystem::isFile(folder + QStringLiteral("\\msg.cfg")))
         return QStringLiteral("Тест %1 уже настроен: в нём есть msg.cfg.").arg(Paths::resolve(folder));

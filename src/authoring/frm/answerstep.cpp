@@ -4,6 +4,7 @@
 #include "core/langtext.h"
 #include "core/questionfile.h"
 #include "core/scramble.h"
+#include "core/storabletexts.h"
 #include "platform/errors/error.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/frame.h"
@@ -143,12 +144,13 @@ void AnswerStep::cbTT_Click() {
         LD->Tron(marked.first(), 4);
 }
 
+// A text the code page cannot hold is not added; it stays in the input to be changed.
 void AnswerStep::ComTT_Click(int index) {
     const bool typed = LD->MyType() == kTyped;
     switch (index) {
     case Add:
-        if (!tTT->Text().isEmpty())
-            addToLD(-1);
+        if (!tTT->Text().isEmpty() && !addToLD(-1))
+            break;
         tTT->setText(QString());
         backToInput();
         break;
@@ -164,14 +166,13 @@ void AnswerStep::ComTT_Click(int index) {
         removeOption(LD->Listed());
         break;
     case Insert:
-        if (!typed)
-            addToLD(LD->Listed());
+        if (!typed && !addToLD(LD->Listed()))
+            break;
         tTT->setText(QString());
         backToInput();
         break;
     case Prompt:
-        if (typed) {
-            addToLD(0);
+        if (typed && addToLD(0)) {
             tTT->setText(QString());
             backToInput();
         }
@@ -198,7 +199,15 @@ void AnswerStep::removeOption(int row) {
         LD->setCutIt(LD->CutIt());
 }
 
-void AnswerStep::addToLD(int position) { LD->Add(ScrambleText(tTT->Text(), true), position); }
+bool AnswerStep::addToLD(int position) {
+    const QString field = LD->MyType() != kTyped ? QStringLiteral("Вариант ответа")
+                          : position == -1       ? QStringLiteral("Текст в поле ответа")
+                                                 : QStringLiteral("Подсказка над полем ответа");
+    if (!StorableTexts::fit({{field, tTT->Text()}}, QStringLiteral("Текст не добавлен.")))
+        return false;
+    LD->Add(ScrambleText(tTT->Text(), true), position);
+    return true;
+}
 
 void AnswerStep::backToInput() {
     tTT->setSelStart(0);

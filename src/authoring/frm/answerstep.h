@@ -55,7 +55,9 @@ private:
     void backToInput();
     void takeBack();
     void removeOption(int row);
-    void addToLD(int position);
+    // The input's text into LD (scrambled, as LD takes it); false when the code page cannot
+    // hold it, which the user is told.
+    bool addToLD(int position);
     // The rows of a list marked right (ticked or chosen), ascending.
     QList<int> markedRows() const;
     // The text with its bodies plain; as it stands when a body is not scrambled.

@@ -7,10 +7,12 @@
 #include "authoring/steps/attachmentsstep.h"
 #include "authoring/steps/gradingstep.h"
 #include "authoring/steps/variablesstep.h"
+#include "controls/zqgrid/zqgrid.h"
 #include "core/forms.h"
 #include "core/langtext.h"
 #include "core/questionfile.h"
 #include "core/state.h"
+#include "core/storabletexts.h"
 #include "core/viewswitch.h"
 #include "platform/errors/error.h"
 #include "platform/files/clsini.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/interaction.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/label.h"
+#include "platform/ui/listbox.h"
 #include "platform/ui/mdiform.h"
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/textbox.h"
@@ -286,7 +289,29 @@ void frm::CreateType(int RRR) {
 
 void frm::cSaved(bool Testt) { save(Testt); }
 
+QList<StorableTexts::Field> frm::typedValues() const {
+    QList<StorableTexts::Field> fields;
+    if (messageMode_) {
+        const ZQGrid& grid = *grading->Grid2;
+        for (int row = 0; row <= grid.ToY() && grid.ToX() >= 2; ++row)
+            fields.append({QStringLiteral("Сообщение об оценке %1").arg(row + 1), grid.Value(2, row)});
+        return fields;
+    }
+    // The options are checked as they are added (the answer control holds them scrambled).
+    fields.append({QStringLiteral("Название вопроса"), attachments->tTitle->Text()});
+    if (answer->LD->MyType() == kTyped)
+        fields.append({QStringLiteral("Правильный ответ"), answer->tTN->Text()});
+    for (int i = 0; i < variables->lstPer->ListCount(); ++i)
+        fields.append({QStringLiteral("Переменная в строке %1").arg(i + 1), variables->lstPer->List(i)});
+    const ZQGrid& files = *attachments->Grid3;
+    for (int row = 0; row <= files.ToY() && files.ToX() >= 2; ++row)
+        fields.append({QStringLiteral("Подпись вложения %1").arg(row + 1), files.Value(2, row)});
+    return fields;
+}
+
 bool frm::confirmSave() {
+    if (!StorableTexts::fit(typedValues(), QStringLiteral("Ничего не сохранено.")))
+        return false;
     if (messageMode_)
         return true;
     QStringList warnings;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/storabletexts.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frame.h"
@@ -69,9 +70,11 @@ private:
     void Form_Load();
     void Form_KeyDown(int& KeyCode, int Shift);
     void Form_Unload(int& Cancel);
-    // Before the teacher's save: what would be stored wrongly is told, and the teacher may
-    // call the save off (false).
+    // Before the teacher's save: a value the code page cannot hold stops it; what would be
+    // stored wrongly is told, and the teacher may call the save off (false).
     bool confirmSave();
+    // The values typed into the window that are stored in the code page, with their fields.
+    QList<StorableTexts::Field> typedValues() const;
     // The save of cSaved; false when a file could not be written or the question not stored.
     bool save(bool Testt);
     bool saveQuestion(bool Testt);
