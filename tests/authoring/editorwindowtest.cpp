@@ -111,16 +111,22 @@ TEST_F(EditorWindowTest, EditsMadeAfterAFailedPreviewAreSavedToTheQuestionsFile)
         edit(QStringLiteral("q1.txt"), [&](EditorUser& teacher) {
             teacher.step(4);
             script->answerMessage(MsgBox::Ok);
+            const qsizetype told = script->texts(QStringLiteral("message")).size();
             whenShownAgain([&](EditorUser& back) {
                 back.step(4);
                 back.retype(*editor->attachments->tTitle, QStringLiteral("После показа"));
-                back.menu(*editor->cSav);
-                back.menu(*editor->cSavEx);
+                // A formula that fails for its sample values is shown at every save.
+                const bool failing = QuestionFile::splitVarBlock(QLatin1String(c.variables)).count > 0;
+                for (const platform::ui::Menu* save : {editor->cSav, editor->cSavEx}) {
+                    if (failing)
+                        script->answerMessage(MsgBox::Ok);
+                    back.menu(*save);
+                }
             });
             teacher.click(*editor->attachments->ComTEST);
+            EXPECT_TRUE(script->texts(QStringLiteral("message")).value(told).startsWith(
+                state().Lang().Value(QStringLiteral("MGF"), QStringLiteral("S0"))));
         });
-        EXPECT_EQ(script->texts(QStringLiteral("message")).last(),
-                  state().Lang().Value(QStringLiteral("MGF"), QStringLiteral("S0")));
         EXPECT_EQ(readBack(QStringLiteral("q1.txt")).title, QStringLiteral("После показа"));
         EXPECT_EQ(QuestionFile::parts(QuestionFile::readFields(previewCopy())).title, QStringLiteral("Старое название"));
         EXPECT_EQ(state().QFile, gFold() + QStringLiteral("q1.txt"));
@@ -199,6 +205,7 @@ TEST_F(EditorWindowTest, TakeBackOfAVariablePutsBackItsFormulaAlone) {
         EXPECT_EQ(step.TPer12->Text(), QStringLiteral("get(2)*3"));
         EXPECT_EQ(step.VSPer->Value(), 3);
         EditorUser::click(step.ComP(4));
+        script->answerMessage(MsgBox::Ok);  // the values of the new formulas
         teacher.menu(*editor->cSavEx);
     });
     EXPECT_EQ(QuestionFile::joinVarBlock(readBack(QStringLiteral("q1.txt")).variables), QStringLiteral("003$3#get(2)*3$2#7$"));

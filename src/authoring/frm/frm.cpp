@@ -3,6 +3,7 @@
 #include "authoring/ff/ff.h"
 #include "authoring/frm/answerstep.h"
 #include "authoring/frm/captionwalk.h"
+#include "authoring/frm/formulacheck.h"
 #include "authoring/frm/questiontextstep.h"
 #include "authoring/steps/attachmentsstep.h"
 #include "authoring/steps/gradingstep.h"
@@ -262,6 +263,7 @@ void frm::showQuestion() {
     answer->showTypeControls(type == kTyped);
     if (!faults.isEmpty())
         reportUnreadableParts(faults);
+    shownFormulas_ = formulaCheck().signature();
 }
 
 void frm::reportUnreadableParts(const QStringList& faults) {
@@ -314,14 +316,47 @@ bool frm::confirmSave() {
         return false;
     if (messageMode_)
         return true;
+    const FormulaCheck check = formulaCheck();
     QStringList warnings;
     if (answer->LD->MyType() != kTyped && answer->rightAnswer().isEmpty())
         warnings << QStringLiteral("В вопросе не отмечен правильный ответ: ответ ученика не совпадёт с ним.");
-    if (warnings.isEmpty())
-        return true;
-    return Interaction::current().messageBox(warnings.join(QStringLiteral("\r\n")) +
-                                                 QStringLiteral("\r\n\r\nСохранить вопрос так?"),
-                                             MsgBox::YesNo | MsgBox::Exclamation, Caption()) == MsgBox::Yes;
+    if (check.hasSyntaxErrors())
+        warnings << QStringLiteral("В формулах вопроса есть ошибки: показ вопроса ученику закончится ошибкой.");
+    const QString values = check.hasFormulas() ? QStringLiteral("\r\n\r\nФормулы при пробных значениях переменных:\r\n") +
+                                                     check.lines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n") +
+                                                     FormulaCheck::groupingNote()
+                                               : QString();
+    Interaction& ask = Interaction::current();
+    if (!warnings.isEmpty()) {
+        if (ask.messageBox(warnings.join(QStringLiteral("\r\n")) + values + QStringLiteral("\r\n\r\nСохранить вопрос так?"),
+                           MsgBox::YesNo | MsgBox::Exclamation, Caption()) != MsgBox::Yes)
+            return false;
+    } else if (check.hasFailures() || (check.hasFormulas() && check.signature() != shownFormulas_)) {
+        ask.messageBox(values.mid(4), (check.hasFailures() ? MsgBox::Exclamation : MsgBox::Information), Caption());
+    }
+    shownFormulas_ = check.signature();
+    return true;
+}
+
+FormulaCheck frm::formulaCheck() const {
+    QList<FormulaCheck::Text> texts{{QStringLiteral("текст вопроса"), questionText->RTB->Text()}};
+    if (answer->LD->MyType() == kTyped) {
+        const auto [preset, prompt] = answer->answerBox();
+        texts.append({QStringLiteral("текст в поле ответа"), preset});
+        texts.append({QStringLiteral("подсказка над полем ответа"), prompt});
+        texts.append({QStringLiteral("правильный ответ"), answer->tTN->Text()});
+    } else {
+        const QStringList options = answer->optionTexts();
+        for (qsizetype i = 0; i < options.size(); ++i)
+            texts.append({QStringLiteral("вариант ответа %1").arg(i + 1), options.at(i)});
+    }
+    return FormulaCheck(QuestionFile::splitVarBlock(variables->VarBlock()), texts);
+}
+
+QString frm::formulaFaults() const {
+    if (messageMode_)
+        return QString();
+    return formulaCheck().faults().join(QStringLiteral("\r\n"));
 }
 
 bool frm::save(bool Testt) {

@@ -11,6 +11,7 @@
 #include <memory>
 
 class AnswerStep;
+class FormulaCheck;
 class AttachmentsStep;
 class GradingStep;
 class QuestionTextStep;
@@ -37,6 +38,9 @@ public:
     void cSaved(bool Testt = false);
     void cSavEx_Click();
     void cSav_Click();
+    // The formulas of the question on show that fail, one per line, with where they stand;
+    // empty when none does (and in the all-parameters mode).
+    QString formulaFaults() const;
     void cEx_Click();
     void cW_Click(int index);
     // The preview of the question as a student sees it (also Ctrl+F8).
@@ -75,6 +79,8 @@ private:
     bool confirmSave();
     // The values typed into the window that are stored in the code page, with their fields.
     QList<StorableTexts::Field> typedValues() const;
+    // The question's variables and bracketed expressions as the window holds them, tried.
+    FormulaCheck formulaCheck() const;
     // The save of cSaved; false when a file could not be written or the question not stored.
     bool save(bool Testt);
     bool saveQuestion(bool Testt);
@@ -87,4 +93,7 @@ private:
     // The file of the question on show. A preview reads its copy of the question and leaves
     // the shared QFile naming that copy; the editor's saves still go to the question's file.
     QString questionFile_;
+    // The formulas whose values the teacher has seen: those of the question opened, or of the
+    // last save. A save shows the values of formulas that changed.
+    QString shownFormulas_;
 };
