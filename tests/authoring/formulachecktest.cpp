@@ -31,7 +31,7 @@ namespace {
 
 TEST(FormulaCheckTest, EveryFormulaIsTriedWithTheSampleValuesOfTheRunBeforeIt) {
     const VarBlock variables{3, {{1, QStringLiteral("8-2-2")}, {2, QStringLiteral("get(1)*(+")}, {3, QStringLiteral("12/get(2)")}, {5, QStringLiteral("1")}}};
-    const FormulaCheck check(variables, {{QStringLiteral("текст вопроса"), QStringLiteral("Сколько [get(1)+1] и [(8-2)-2]?")},
+    const FormulaCheck check(variables, {{QStringLiteral("текст вопроса"), QStringLiteral("Сколько [get(1)+1], [(8-2)-2] и [12/3/2]?")},
                                          {QStringLiteral("вариант ответа 1"), QStringLiteral("[1/0] или [abc(1)]")}});
     EXPECT_EQ(check.lines(), (QStringList{
                                  QStringLiteral("переменная 1 = 8-2-2 → 8"),
@@ -40,12 +40,14 @@ TEST(FormulaCheckTest, EveryFormulaIsTriedWithTheSampleValuesOfTheRunBeforeIt) {
                                  QStringLiteral("переменная 5 = 1: номер вне числа переменных (3)"),
                                  QStringLiteral("текст вопроса: [get(1)+1] → 9"),
                                  QStringLiteral("текст вопроса: [(8-2)-2] → 4"),
+                                 QStringLiteral("текст вопроса: [12/3/2] → 8"),
                                  QStringLiteral("вариант ответа 1: [1/0]: при этих значениях деление на ноль"),
                                  QStringLiteral("вариант ответа 1: [abc(1)]: ошибка в записи: неизвестная функция (Unknown function ABC detected)"),
                              }));
     EXPECT_TRUE(check.hasSyntaxErrors());
     EXPECT_TRUE(check.hasFailures());
     EXPECT_EQ(check.faults().size(), 5);
+    EXPECT_EQ(check.lines().size(), 9);
     EXPECT_TRUE(state().VarValues.empty()) << "the run's values stay as they were";
 
     const FormulaCheck none(VarBlock{}, {{QStringLiteral("текст вопроса"), QStringLiteral("Без формул, %91скобки%93")}});
