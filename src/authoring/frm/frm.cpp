@@ -3,17 +3,15 @@
 #include "authoring/ff/ff.h"
 #include "authoring/frm/answerstep.h"
 #include "authoring/frm/captionwalk.h"
-#include "authoring/frm/formulacheck.h"
 #include "authoring/frm/questiontextstep.h"
+#include "authoring/frm/savereview.h"
 #include "authoring/steps/attachmentsstep.h"
 #include "authoring/steps/gradingstep.h"
 #include "authoring/steps/variablesstep.h"
-#include "controls/zqgrid/zqgrid.h"
 #include "core/forms.h"
 #include "core/langtext.h"
 #include "core/questionfile.h"
 #include "core/state.h"
-#include "core/storabletexts.h"
 #include "core/viewswitch.h"
 #include "platform/errors/error.h"
 #include "platform/files/clsini.h"
@@ -25,7 +23,6 @@
 #include "platform/ui/interaction.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/label.h"
-#include "platform/ui/listbox.h"
 #include "platform/ui/mdiform.h"
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/textbox.h"
@@ -85,6 +82,7 @@ frm::frm()
     for (int i = 0; i < kSteps; ++i)
         cW.create(i).setShortcut(QKeySequence(Qt::Key_F4 + i));
     attachments = std::make_unique<AttachmentsStep>(*this, &Fon(4));
+    review_ = std::make_unique<SaveReview>(*this);
 
     cEx->Click.connect([this] { cEx_Click(); });
     cSavEx->Click.connect([this] { cSavEx_Click(); });
@@ -185,13 +183,13 @@ void frm::UnTrans() {
 }
 
 void frm::cSav_Click() {
-    if (confirmSave())
+    if (review_->confirm())
         save(false);
 }
 
 // A save that failed or was called off keeps the window open, so that nothing typed is lost.
 void frm::cSavEx_Click() {
-    if (!confirmSave() || !save(false))
+    if (!review_->confirm() || !save(false))
         return;
     Hide();
     if (!messageMode_)
@@ -263,7 +261,7 @@ void frm::showQuestion() {
     answer->showTypeControls(type == kTyped);
     if (!faults.isEmpty())
         reportUnreadableParts(faults);
-    shownFormulas_ = formulaCheck().signature();
+    review_->remember();
 }
 
 void frm::reportUnreadableParts(const QStringList& faults) {
@@ -291,73 +289,7 @@ void frm::CreateType(int RRR) {
 
 void frm::cSaved(bool Testt) { save(Testt); }
 
-QList<StorableTexts::Field> frm::typedValues() const {
-    QList<StorableTexts::Field> fields;
-    if (messageMode_) {
-        const ZQGrid& grid = *grading->Grid2;
-        for (int row = 0; row <= grid.ToY() && grid.ToX() >= 2; ++row)
-            fields.append({QStringLiteral("Сообщение об оценке %1").arg(row + 1), grid.Value(2, row)});
-        return fields;
-    }
-    // The options are checked as they are added (the answer control holds them scrambled).
-    fields.append({QStringLiteral("Название вопроса"), attachments->tTitle->Text()});
-    if (answer->LD->MyType() == kTyped)
-        fields.append({QStringLiteral("Правильный ответ"), answer->tTN->Text()});
-    for (int i = 0; i < variables->lstPer->ListCount(); ++i)
-        fields.append({QStringLiteral("Переменная в строке %1").arg(i + 1), variables->lstPer->List(i)});
-    const ZQGrid& files = *attachments->Grid3;
-    for (int row = 0; row <= files.ToY() && files.ToX() >= 2; ++row)
-        fields.append({QStringLiteral("Подпись вложения %1").arg(row + 1), files.Value(2, row)});
-    return fields;
-}
-
-bool frm::confirmSave() {
-    if (!StorableTexts::fit(typedValues(), QStringLiteral("Ничего не сохранено.")))
-        return false;
-    if (messageMode_)
-        return true;
-    const FormulaCheck check = formulaCheck();
-    QStringList warnings;
-    if (answer->LD->MyType() != kTyped && answer->rightAnswer().isEmpty())
-        warnings << QStringLiteral("В вопросе не отмечен правильный ответ: ответ ученика не совпадёт с ним.");
-    if (check.hasSyntaxErrors())
-        warnings << QStringLiteral("В формулах вопроса есть ошибки: показ вопроса ученику закончится ошибкой.");
-    const QString values = check.hasFormulas() ? QStringLiteral("\r\n\r\nФормулы при пробных значениях переменных:\r\n") +
-                                                     check.lines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n") +
-                                                     FormulaCheck::groupingNote()
-                                               : QString();
-    Interaction& ask = Interaction::current();
-    if (!warnings.isEmpty()) {
-        if (ask.messageBox(warnings.join(QStringLiteral("\r\n")) + values + QStringLiteral("\r\n\r\nСохранить вопрос так?"),
-                           MsgBox::YesNo | MsgBox::Exclamation, Caption()) != MsgBox::Yes)
-            return false;
-    } else if (check.hasFailures() || (check.hasFormulas() && check.signature() != shownFormulas_)) {
-        ask.messageBox(values.mid(4), (check.hasFailures() ? MsgBox::Exclamation : MsgBox::Information), Caption());
-    }
-    shownFormulas_ = check.signature();
-    return true;
-}
-
-FormulaCheck frm::formulaCheck() const {
-    QList<FormulaCheck::Text> texts{{QStringLiteral("текст вопроса"), questionText->RTB->Text()}};
-    if (answer->LD->MyType() == kTyped) {
-        const auto [preset, prompt] = answer->answerBox();
-        texts.append({QStringLiteral("текст в поле ответа"), preset});
-        texts.append({QStringLiteral("подсказка над полем ответа"), prompt});
-        texts.append({QStringLiteral("правильный ответ"), answer->tTN->Text()});
-    } else {
-        const QStringList options = answer->optionTexts();
-        for (qsizetype i = 0; i < options.size(); ++i)
-            texts.append({QStringLiteral("вариант ответа %1").arg(i + 1), options.at(i)});
-    }
-    return FormulaCheck(QuestionFile::splitVarBlock(variables->VarBlock()), texts);
-}
-
-QString frm::formulaFaults() const {
-    if (messageMode_)
-        return QString();
-    return formulaCheck().faults().join(QStringLiteral("\r\n"));
-}
+QString frm::formulaFaults() const { return review_->formulaFaults(); }
 
 bool frm::save(bool Testt) {
     if (messageMode_)

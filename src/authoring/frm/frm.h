@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/storabletexts.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frame.h"
@@ -11,10 +10,10 @@
 #include <memory>
 
 class AnswerStep;
-class FormulaCheck;
 class AttachmentsStep;
 class GradingStep;
 class QuestionTextStep;
+class SaveReview;
 class VariablesStep;
 
 // The question editor: a modal window over the main window in which one question of a test
@@ -74,13 +73,6 @@ private:
     void Form_Load();
     void Form_KeyDown(int& KeyCode, int Shift);
     void Form_Unload(int& Cancel);
-    // Before the teacher's save: a value the code page cannot hold stops it; what would be
-    // stored wrongly is told, and the teacher may call the save off (false).
-    bool confirmSave();
-    // The values typed into the window that are stored in the code page, with their fields.
-    QList<StorableTexts::Field> typedValues() const;
-    // The question's variables and bracketed expressions as the window holds them, tried.
-    FormulaCheck formulaCheck() const;
     // The save of cSaved; false when a file could not be written or the question not stored.
     bool save(bool Testt);
     bool saveQuestion(bool Testt);
@@ -93,7 +85,6 @@ private:
     // The file of the question on show. A preview reads its copy of the question and leaves
     // the shared QFile naming that copy; the editor's saves still go to the question's file.
     QString questionFile_;
-    // The formulas whose values the teacher has seen: those of the question opened, or of the
-    // last save. A save shows the values of formulas that changed.
-    QString shownFormulas_;
+    // What is looked at before the teacher's save.
+    std::unique_ptr<SaveReview> review_;
 };
