@@ -149,11 +149,12 @@ TEST_F(KFSettingsTest, ThePasswordChangesOnlyWithTheCurrentPasswordAndTwoEqualNe
         QString first;
         QString second;
         bool changed;
+        const char* refusal = nullptr;  // a part of the message of a change refused
     } cases[] = {
         {QStringLiteral("admin"), QStringLiteral("s3cret!"), QStringLiteral("s3cret!"), true},
         {QStringLiteral("s3cret!"), QString(), QString(), true},
-        {QStringLiteral("x"), QStringLiteral("other"), QStringLiteral("other"), false},
-        {QString(), QStringLiteral("other"), QStringLiteral("Other"), false},
+        {QStringLiteral("x"), QStringLiteral("other"), QStringLiteral("other"), false, "Текущий пароль"},
+        {QString(), QStringLiteral("other"), QStringLiteral("Other"), false, "не совпадают"},
         {QString(), QStringLiteral("Пароль;:"), QStringLiteral("Пароль;:"), true},
     };
     QString stored = QStringLiteral("admin");
@@ -164,13 +165,16 @@ TEST_F(KFSettingsTest, ThePasswordChangesOnlyWithTheCurrentPasswordAndTwoEqualNe
         kf().TP2->setText(c.second);
         EXPECT_EQ(kf().COMS(2).Enabled(), c.first == c.second);
         const qsizetype shown = messages().size();
-        if (c.changed)
+        if (c.changed || c.refusal)
             script->answerMessage(MsgBox::Ok);
         change(2);
         if (c.changed)
             stored = c.first;
         EXPECT_EQ(storedPassword(), std::optional<QString>(stored));
-        EXPECT_EQ(messages().size(), shown + (c.changed ? 1 : 0));
+        ASSERT_EQ(messages().size(), shown + (c.changed || c.refusal ? 1 : 0));
+        if (c.refusal) {
+            EXPECT_TRUE(messages().last().contains(QString::fromUtf8(c.refusal))) << messages().last().toStdString();
+        }
         if (c.changed) {
             EXPECT_EQ(messages().last(), lang("S7"));
             EXPECT_EQ(tags().last(), QStringLiteral("<ADMIN.CHANGE.Pass>     Пароль изменен."));

@@ -12,11 +12,12 @@
 #include "platform/ui/label.h"
 #include "testing/zqnt/zqnt.h"
 
+#include "support/gridclicks.h"
+#include "support/userinput.h"
+
 #include <QDir>
 
 #include <gtest/gtest.h>
-
-#include "support/gridclicks.h"
 
 namespace MsgBox = platform::ui::MsgBox;
 
@@ -324,6 +325,57 @@ TEST_F(AFTest, ANewTestCanBeTakenOnceTheEditorHasWrittenItsParameters) {
     engine.CheckAns(QStringLiteral("0"));
     EXPECT_TRUE(engine.IsEND());
     EXPECT_EQ(messages().size(), 1);
+}
+
+// A name is taken without the spaces around it; one of spaces only is no name, and one with a
+// character the code page cannot hold is refused naming it. A refusal is told in a box with
+// the OK button alone.
+TEST_F(AFTest, TestNamesAreTrimmedAndANameOfSpacesIsRefused) {
+    makeTest(QStringLiteral("Algebra"), {"1.txt"});
+    struct Case {
+        const char* what;
+        platform::ui::CommandButton* AF::*button;
+        QString answer;
+        const char* refusal;   // the language key of the refusal; null: made
+        const char* made;      // the folder made
+        const char* told = nullptr;  // a part of the refusal's reason
+    };
+    const Case cases[] = {
+        {"new: spaces only", &AF::cNew, QStringLiteral("   "), "S10", nullptr},
+        {"new: spaces around", &AF::cNew, QStringLiteral("  Physics  "), nullptr, "Physics"},
+        {"copy: spaces only", &AF::cCOPY, QStringLiteral(" \t "), "S9", nullptr},
+        {"copy: spaces around", &AF::cCOPY, QStringLiteral(" Algebra 2 "), nullptr, "Algebra 2"},
+        {"new: a character the code page cannot hold", &AF::cNew, QStringLiteral("Число π"), "S10", nullptr,
+         "Название теста: π"},
+        {"copy: a character the code page cannot hold", &AF::cCOPY, QStringLiteral("Algebra ≈"), "S9", nullptr,
+         "Название теста: ≈"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        af().Init();
+        GridClicks::cell(*af().GRID, 0, 0);  // Algebra
+        const QStringList before = testsOnDisk();
+        script->answerInput(c.answer);
+        if (c.refusal)
+            script->answerMessage(MsgBox::Ok);
+        UserInput::click((af().*c.button)->widget());
+        if (c.refusal) {
+            ASSERT_FALSE(messages().isEmpty()) << "no refusal";
+            EXPECT_TRUE(messages().last().startsWith(agf(c.refusal))) << messages().last().toStdString();
+            if (c.told) {
+                EXPECT_TRUE(messages().last().contains(QString::fromUtf8(c.told))) << messages().last().toStdString();
+            }
+            EXPECT_EQ(script->prompts().last().style & 0xF, MsgBox::OkOnly);
+            EXPECT_EQ(testsOnDisk(), before);
+        } else {
+            QStringList after = before;
+            after << QLatin1String(c.made);
+            after.sort(Qt::CaseInsensitive);
+            EXPECT_EQ(testsOnDisk(), after);
+            EXPECT_TRUE(column(0).contains(QLatin1String(c.made)));
+        }
+        EXPECT_FALSE(column(0).contains(QString())) << "an empty row";
+    }
 }
 
 }  // namespace

@@ -148,8 +148,10 @@ TEST_F(AttachmentsStepTest, StoredListsOpenAndSave) {
         many += record(QStringLiteral("/f%1").arg(i), i % 4, QString::number(i));
     state().QAttach = many;
     step->fillAttachments();
-    EXPECT_EQ(step->Grid3->ToY(), 19);
-    EXPECT_EQ(rows().last(), QStringLiteral("/f19|Видео|19"));
+    // Every record is shown, the twenty-first to the twenty-fifth too.
+    EXPECT_EQ(step->Grid3->ToY(), 24);
+    EXPECT_EQ(rows().last(), QStringLiteral("/f24|Текст|24"));
+    EXPECT_EQ(decoded(step->AttachList()), decoded(many));
 
     // Records that cannot be decoded leave their cells empty.
     state().QAttach = QStringLiteral("12$x99>") + record("/ok", 2, "ok") + QStringLiteral("nomark>");

@@ -325,10 +325,12 @@ TEST_F(FFTest, ASaveInTheEditorShowsInTheEditedRow) {
     question(QStringLiteral("2.txt"), QStringLiteral("Другой"));
     FF& list = openList();
     clickCell(0, 0);
-    script->onModal(QStringLiteral("frm"), [](platform::ui::Form& window) {
+    // The question has no options: the save says that no right answer is marked.
+    script->onModal(QStringLiteral("frm"), [this](platform::ui::Form& window) {
         auto& editor = static_cast<::frm&>(window);
         EXPECT_TRUE(editor.Caption().startsWith(forms::FF().Caption()));
         editor.attachments->tTitle->setText(QStringLiteral("Новый"));
+        script->answerMessage(MsgBox::Yes);
         editor.cSavEx_Click();
     });
     list.Com2_Click();

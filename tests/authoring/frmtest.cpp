@@ -347,6 +347,7 @@ TEST_F(FrmTest, CtrlF8IsRefusedInTheAllParametersMode) {
 
 TEST_F(FrmTest, LeavingRefreshesTheQuestionListsRow) {
     QuestionParts parts = question(2, {QStringLiteral("A")});
+    parts.right = QStringLiteral("0");
     parts.title = QStringLiteral("Из файла");
     QuestionFile::write(questionPath(), parts);
     ::FF& list = forms::FF();

@@ -277,9 +277,10 @@ TEST_F(GradingStepTest, GradeMessagesGridButtonsAndRowCount) {
         content += QStringLiteral("%1%2").arg(100 + i).arg(101 + i) + ScrambleText(QString::number(i), true) + u'>';
     folder.write(QStringLiteral("Data/Demo/msg.cfg"), content + QStringLiteral("\r\n"));
     step->fillGradeMessages(gFold());
-    EXPECT_EQ(step->VSProc->Value(), 19);
-    EXPECT_EQ(step->Grid2->ToY(), 19);
-    EXPECT_EQ(rows(*step->Grid2).last(), QStringLiteral("19|20|19"));
+    // Every record is shown, the twenty-first to the twenty-fifth too.
+    EXPECT_EQ(step->VSProc->Value(), 24);
+    EXPECT_EQ(step->Grid2->ToY(), 24);
+    EXPECT_EQ(rows(*step->Grid2).last(), QStringLiteral("24|25|24"));
 
     step->VSProc->setValue(17);
     EXPECT_EQ(step->Grid2->ToY(), 17);

@@ -149,7 +149,12 @@ TEST_F(PreviewTest, AnErrorOfTheEngineIsReportedAndTheEditorKeepsItsQuestion) {
     script->answerMessage(MsgBox::Ok);
     expectEditorBack();
     preview();
-    EXPECT_EQ(script->texts(QStringLiteral("message")), QStringList{state().Lang().Value(QStringLiteral("MGF"), QStringLiteral("S0"))});
+    // The general text, and the formula that cannot be computed.
+    const QStringList messages = script->texts(QStringLiteral("message"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().startsWith(state().Lang().Value(QStringLiteral("MGF"), QStringLiteral("S0"))));
+    EXPECT_TRUE(messages.first().contains(QStringLiteral("переменная 1 = ((: ошибка в записи: скобки не парные")))
+        << messages.first().toStdString();
     EXPECT_TRUE(editorShownAgain);
     EXPECT_EQ(state().RunMode, State::AdminAtWork);
     EXPECT_FALSE(state().hasTestEngine());

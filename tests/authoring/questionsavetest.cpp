@@ -212,9 +212,13 @@ TEST_F(QuestionSaveTest, AWrittenQuestionComesBackWithEveryPart) {
 }
 
 TEST_F(QuestionSaveTest, AFileThatCannotBeWrittenIsNamedAndTheWindowStays) {
-    open(question(2, {QStringLiteral("A")}));
+    QuestionParts parts = question(2, {QStringLiteral("A")});
+    parts.right = QStringLiteral("0");
+    open(parts);
     const QuestionFields before = QuestionFile::current();
+    // The question read names a file in a folder that is gone.
     state().QFile = ProgramFolder::path() + QStringLiteral("\\Data\\Missing\\q.txt");
+    editor->InitMe(false, 0);
     editor->Show();
     script->answerMessage(MsgBox::Ok);
     editor->cSavEx->Click();
@@ -226,7 +230,9 @@ TEST_F(QuestionSaveTest, AFileThatCannotBeWrittenIsNamedAndTheWindowStays) {
 }
 
 TEST_F(QuestionSaveTest, SaveAndLeaveHidesTheWindow) {
-    open(question(2, {QStringLiteral("A")}));
+    QuestionParts parts = question(2, {QStringLiteral("A")});
+    parts.right = QStringLiteral("0");
+    open(parts);
     editor->Show();
     editor->attachments->tTitle->setText(QStringLiteral("Новый"));
     editor->cSavEx->Click();

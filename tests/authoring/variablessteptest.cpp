@@ -82,8 +82,9 @@ TEST_F(VariablesStepTest, CommandsEditTheList) {
     EXPECT_EQ(step->VarBlock(), QStringLiteral("003$2#get(1)*2$3#rnd(10)$1#5$"));
 
     step->lstPer->setListIndex(0);
-    step->ComP(1).press();  // take back
-    EXPECT_EQ(step->TPer12->Text(), QStringLiteral("2=get(1)*2"));
+    step->ComP(1).press();  // take back: the formula alone, the bar on its number
+    EXPECT_EQ(step->TPer12->Text(), QStringLiteral("get(1)*2"));
+    EXPECT_EQ(step->VSPer->Value(), 2);
     EXPECT_EQ(items(), (QStringList{"3=rnd(10)", "1=5"}));
     step->lstPer->setListIndex(1);
     step->ComP(3).press();

@@ -3,6 +3,7 @@
 // Readable values of Qt types in test failures.
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -20,3 +21,5 @@ inline void PrintTo(const QStringList& list, std::ostream* out) {
 inline void PrintTo(const QByteArray& bytes, std::ostream* out) {
     *out << "bytes \"" << bytes.toStdString() << '"';
 }
+
+inline void PrintTo(const QSize& size, std::ostream* out) { *out << size.width() << 'x' << size.height(); }

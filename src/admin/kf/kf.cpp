@@ -14,6 +14,7 @@
 #include "core/password.h"
 #include "core/product.h"
 #include "core/state.h"
+#include "core/storabletexts.h"
 #include "platform/errors/error.h"
 #include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
@@ -70,6 +71,22 @@ std::optional<QString> storedPassword(const ClsINI& sysIni) {
         warn(QStringLiteral("В файле настроек %1 нет пароля администратора ([Main] DoVe) или он повреждён.")
                  .arg(Paths::resolve(sysIniPath())));
     return stored;
+}
+
+// Why a password change is refused; empty when it is made. A password is stored in the code
+// page: one it cannot hold would be stored with "?" and never match what is typed. Its
+// characters are not shown.
+QString passwordRefusal(const QString& stored, const QString& current, const QString& typed, const QString& again) {
+    if (current != stored)
+        return QStringLiteral("Текущий пароль введён неверно. Пароль не изменён.");
+    if (typed != again)
+        return QStringLiteral("Новый пароль и его повтор не совпадают. Пароль не изменён.");
+    if (!StorableTexts::faults({{QString(), typed}}).isEmpty())
+        return QStringLiteral("В новом пароле есть знаки, которых нет в кодовой странице (Windows-1251), в которой "
+                              "хранится пароль: он был бы сохранён с «?» вместо них и не подошёл бы при входе. "
+                              "Пароль не изменён; выберите пароль из русских и латинских букв, цифр и знаков "
+                              "клавиатуры.");
+    return QString();
 }
 
 }  // namespace
@@ -296,6 +313,7 @@ void KF::COMS_Click(int Index) {
     sysIni.setFileName(sysIniPath());
     QString logLine;
     QString done;
+    QString refused;
     if (Index == 0 && List1->Wrong()) {
         sysIni.setValue(QStringLiteral("Advance"), QStringLiteral("Skin"), List1->Text());
         logLine = QStringLiteral("<ADMIN.CHANGE.Skin>     Скины транслирования изменены:") + List1->Text();
@@ -305,8 +323,10 @@ void KF::COMS_Click(int Index) {
         logLine = QStringLiteral("<ADMIN.CHANGE.Lang>     Язык транслирования изменен:") + List2->Text();
         done = text(9);
     } else if (Index == 2) {
-        const std::optional<QString> stored = storedPassword(sysIni);
-        if (stored && TPO->Text() == *stored && TP1->Text() == TP2->Text()) {
+        const std::optional<QString> stored = storedPassword(sysIni);  // a missing one has been told
+        if (stored)
+            refused = passwordRefusal(*stored, TPO->Text(), TP1->Text(), TP2->Text());
+        if (stored && refused.isEmpty()) {
             sysIni.setValue(QStringLiteral("Main"), QStringLiteral("Dove"), Password::storedForm(TP1->Text()));
             logLine = QStringLiteral("<ADMIN.CHANGE.Pass>     Пароль изменен.");
             done = text(7);
@@ -321,6 +341,8 @@ void KF::COMS_Click(int Index) {
                  .arg(Paths::resolve(sysIniPath()), error.message()));
         return;
     }
+    if (!refused.isEmpty())
+        warn(refused);
     if (done.isEmpty())
         return;
     LogLine(logLine, true);

@@ -40,8 +40,12 @@ void QuestionPreview::start(const QString& testFolder) {
     if (started)
         return;
     log(QStringLiteral("<MGF.WHO=5.E>"));
-    platform::ui::Interaction::current().messageBox(state().Lang().Value(QStringLiteral("MGF"), QStringLiteral("S0")),
-                                                    platform::ui::MsgBox::OkOnly, ProductTitle());
+    // The formulas of the edited question that fail are named after the general text.
+    QString message = state().Lang().Value(QStringLiteral("MGF"), QStringLiteral("S0"));
+    if (const frm* editor = forms::peekfrm())
+        if (const QString faults = editor->formulaFaults(); !faults.isEmpty())
+            message += QStringLiteral("\r\n\r\nФормулы, которые не вычисляются:\r\n") + faults;
+    platform::ui::Interaction::current().messageBox(message, platform::ui::MsgBox::OkOnly, ProductTitle());
     end();
 }
 

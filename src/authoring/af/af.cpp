@@ -7,6 +7,7 @@
 #include "core/log.h"
 #include "core/product.h"
 #include "core/state.h"
+#include "core/storabletexts.h"
 #include "core/viewswitch.h"
 #include "platform/errors/error.h"
 #include "platform/files/filesystem.h"
@@ -39,8 +40,13 @@ QString dataFolder() { return platform::files::ProgramFolder::path() + QStringLi
 
 // Why a copy of a test folder to \Data\<target> must not be made; nothing when it may.
 std::optional<QString> refusal(const QString& source, const QString& target) {
+    if (target.isEmpty())
+        return QStringLiteral("Название теста не может состоять из одних пробелов.");
     if (!Paths::isSafeName(target))
         return QStringLiteral("Название \"%1\" не годится для папки теста.").arg(target);
+    if (const QString unstorable = StorableTexts::refusal({{QStringLiteral("Название теста"), target}});
+        !unstorable.isEmpty())
+        return unstorable;
     const QString folder = dataFolder() + u'\\' + target;
     if (FileSystem::isFile(folder + QStringLiteral("\\msg.cfg")))
         return QStringLiteral("Тест %1 уже настроен: в нём есть msg.cfg.").arg(Paths::resolve(folder));
@@ -139,14 +145,14 @@ void AF::copyTest(const QString& source, const QString& target, long failureKey)
     }
     if (fault)
         platform::ui::Interaction::current().messageBox(text("S", failureKey) + QStringLiteral("\r\n") + *fault,
-                                                       MsgBox::Ok, ProductTitle());
+                                                       MsgBox::OkOnly, ProductTitle());
 }
 
 void AF::cNew_Click() {
     const QString name = platform::ui::Interaction::current().inputBox(text("S", 7), ProductTitle(), QString());
     if (name.isEmpty())
         return;
-    copyTest(platform::files::ProgramFolder::path() + QStringLiteral("\\Zero\\Free"), name, 10);
+    copyTest(platform::files::ProgramFolder::path() + QStringLiteral("\\Zero\\Free"), name.trimmed(), 10);
     Init();
 }
 
@@ -157,7 +163,7 @@ void AF::cCOPY_Click() {
         const QString name = platform::ui::Interaction::current().inputBox(text("S", 8), ProductTitle(), QString());
         if (name.isEmpty())
             return;
-        copyTest(dataFolder() + u'\\' + test, name, 9);
+        copyTest(dataFolder() + u'\\' + test, name.trimmed(), 9);
     }
     Init();
 }

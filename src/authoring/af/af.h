@@ -38,7 +38,7 @@ private:
     void Form_Unload();
     // The test name in column 0 of the selected row; empty when no row names one.
     QString selectedTest() const;
-    // Copies a test folder to \Data\<target>; shows failureKey's text and the reason when the
-    // copy is refused or fails.
+    // Copies a test folder to \Data\<target> (the typed name without the spaces around it);
+    // shows failureKey's text and the reason when the copy is refused or fails.
     void copyTest(const QString& source, const QString& target, long failureKey);
 };

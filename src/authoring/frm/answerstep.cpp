@@ -4,6 +4,7 @@
 #include "core/langtext.h"
 #include "core/questionfile.h"
 #include "core/scramble.h"
+#include "core/storabletexts.h"
 #include "platform/errors/error.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/frame.h"
@@ -107,21 +108,49 @@ QStringList AnswerStep::optionTexts() const { return QuestionFile::splitOptions(
 
 std::pair<QString, QString> AnswerStep::answerBox() const { return QuestionFile::splitAnswerBox(LD->CutIt()); }
 
-// Without the ">" that marks a prompt, a typed answer's two texts read as two options.
+QList<int> AnswerStep::markedRows() const {
+    QList<int> rows;
+    if (LD->MyType() != 1 && LD->MyType() != 2)
+        return rows;
+    for (int row = 0; row < LD->Counted(); ++row)
+        if (const std::uint8_t state = LD->Trone(row); state == 2 || state == 4)
+            rows << row;
+    return rows;
+}
+
+QString AnswerStep::rightAnswer() const {
+    if (LD->MyType() == kTyped)
+        return tTN->Text();
+    QStringList rows;
+    for (const int row : markedRows())
+        rows << QString::number(row);
+    return rows.join(u';');
+}
+
+// Without the ">" that marks a prompt, a typed answer's two texts read as two options. The
+// marks go over from one list to the other: the ticks of a check list become the choice of
+// its first ticked row, a choice becomes a tick.
 void AnswerStep::cbTT_Click() {
+    const QList<int> marked = markedRows();
     const QString options = LD->CutIt().remove(u'>');
     const int type = cbTT->ListIndex() + 1;
     showTypeControls(type == kTyped);
     LD->setMyType(static_cast<std::uint8_t>(type));
     LD->setCutIt(options);
+    if (type == 1)
+        for (const int row : marked)
+            LD->Tron(row, 2);
+    else if (type == 2 && !marked.isEmpty())
+        LD->Tron(marked.first(), 4);
 }
 
+// A text the code page cannot hold is not added; it stays in the input to be changed.
 void AnswerStep::ComTT_Click(int index) {
     const bool typed = LD->MyType() == kTyped;
     switch (index) {
     case Add:
-        if (!tTT->Text().isEmpty())
-            addToLD(-1);
+        if (!tTT->Text().isEmpty() && !addToLD(-1))
+            break;
         tTT->setText(QString());
         backToInput();
         break;
@@ -134,17 +163,16 @@ void AnswerStep::ComTT_Click(int index) {
             addToLD(-1);
         break;
     case Delete:
-        LD->Removed(LD->Listed());
+        removeOption(LD->Listed());
         break;
     case Insert:
-        if (!typed)
-            addToLD(LD->Listed());
+        if (!typed && !addToLD(LD->Listed()))
+            break;
         tTT->setText(QString());
         backToInput();
         break;
     case Prompt:
-        if (typed) {
-            addToLD(0);
+        if (typed && addToLD(0)) {
             tTT->setText(QString());
             backToInput();
         }
@@ -160,10 +188,26 @@ void AnswerStep::takeBack() {
     if (LD->MyType() != kTyped && chosen < 0)
         return;
     tTT->setText(LD->Values(chosen));
-    LD->Removed(chosen);
+    removeOption(chosen);
 }
 
-void AnswerStep::addToLD(int position) { LD->Add(ScrambleText(tTT->Text(), true), position); }
+// A single-choice list hands its choice to a neighbour when the chosen row goes; the option
+// removed was the right one, so the rows are laid out again with none chosen.
+void AnswerStep::removeOption(int row) {
+    LD->Removed(row);
+    if (LD->MyType() == 2)
+        LD->setCutIt(LD->CutIt());
+}
+
+bool AnswerStep::addToLD(int position) {
+    const QString field = LD->MyType() != kTyped ? QStringLiteral("Вариант ответа")
+                          : position == -1       ? QStringLiteral("Текст в поле ответа")
+                                                 : QStringLiteral("Подсказка над полем ответа");
+    if (!StorableTexts::fit({{field, tTT->Text()}}, QStringLiteral("Текст не добавлен.")))
+        return false;
+    LD->Add(ScrambleText(tTT->Text(), true), position);
+    return true;
+}
 
 void AnswerStep::backToInput() {
     tTT->setSelStart(0);

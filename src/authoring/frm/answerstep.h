@@ -35,6 +35,9 @@ public:
     // the answer box's text and the prompt.
     QStringList optionTexts() const;
     std::pair<QString, QString> answerBox() const;
+    // The right answer as the window shows it: the ticked rows of a check list, the chosen row
+    // of a single-choice list (empty when none is marked), the text of tTN for type 3.
+    QString rightAnswer() const;
 
     void ComTT_Click(int index);
 
@@ -51,7 +54,12 @@ private:
     // After add, take back, insert and prompt: the input empty of selection, with the focus.
     void backToInput();
     void takeBack();
-    void addToLD(int position);
+    void removeOption(int row);
+    // The input's text into LD (scrambled, as LD takes it); false when the code page cannot
+    // hold it, which the user is told.
+    bool addToLD(int position);
+    // The rows of a list marked right (ticked or chosen), ascending.
+    QList<int> markedRows() const;
     // The text with its bodies plain; as it stands when a body is not scrambled.
     static QString plain(const QString& text, bool& intact);
 };

@@ -4,6 +4,7 @@
 #include "authoring/frm/answerstep.h"
 #include "authoring/frm/captionwalk.h"
 #include "authoring/frm/questiontextstep.h"
+#include "authoring/frm/savereview.h"
 #include "authoring/steps/attachmentsstep.h"
 #include "authoring/steps/gradingstep.h"
 #include "authoring/steps/variablesstep.h"
@@ -81,6 +82,7 @@ frm::frm()
     for (int i = 0; i < kSteps; ++i)
         cW.create(i).setShortcut(QKeySequence(Qt::Key_F4 + i));
     attachments = std::make_unique<AttachmentsStep>(*this, &Fon(4));
+    review_ = std::make_unique<SaveReview>(*this);
 
     cEx->Click.connect([this] { cEx_Click(); });
     cSavEx->Click.connect([this] { cSavEx_Click(); });
@@ -180,11 +182,14 @@ void frm::UnTrans() {
     lang.UpdateFile();
 }
 
-void frm::cSav_Click() { save(false); }
+void frm::cSav_Click() {
+    if (review_->confirm())
+        save(false);
+}
 
-// A save that failed keeps the window open, so that nothing typed is lost.
+// A save that failed or was called off keeps the window open, so that nothing typed is lost.
 void frm::cSavEx_Click() {
-    if (!save(false))
+    if (!review_->confirm() || !save(false))
         return;
     Hide();
     if (!messageMode_)
@@ -218,6 +223,7 @@ void frm::InitMe(bool OnlyMessage, int Filez) {
         return;
     }
     setCaption(listCaption() + QStringLiteral("-[") + s.QTitle + QStringLiteral("]"));
+    questionFile_ = s.QFile;
     for (Menu* item : {cSav, cEx, cWin})
         item->setVisible(true);
     grading->setMessageMode(false);
@@ -255,6 +261,7 @@ void frm::showQuestion() {
     answer->showTypeControls(type == kTyped);
     if (!faults.isEmpty())
         reportUnreadableParts(faults);
+    review_->remember();
 }
 
 void frm::reportUnreadableParts(const QStringList& faults) {
@@ -282,6 +289,8 @@ void frm::CreateType(int RRR) {
 
 void frm::cSaved(bool Testt) { save(Testt); }
 
+QString frm::formulaFaults() const { return review_->formulaFaults(); }
+
 bool frm::save(bool Testt) {
     if (messageMode_)
         return grading->saveParameters(gFold_);
@@ -289,9 +298,8 @@ bool frm::save(bool Testt) {
 }
 
 bool frm::saveQuestion(bool Testt) {
-    State& s = state();
     const QString path =
-        Testt ? platform::files::ProgramFolder::path() + QStringLiteral("\\Zero\\Temp\\Testt.txt") : s.QFile;
+        Testt ? platform::files::ProgramFolder::path() + QStringLiteral("\\Zero\\Temp\\Testt.txt") : questionFile_;
     try {
         QuestionParts parts;
         parts.type = answer->cbTT->ListIndex() + 1;
@@ -301,7 +309,7 @@ bool frm::saveQuestion(bool Testt) {
             parts.right = answer->tTN->Text();
         } else {
             parts.options = answer->optionTexts();
-            parts.right = answer->LD->Answer();
+            parts.right = answer->rightAnswer();
         }
         parts.title = attachments->tTitle->Text();
         parts.score = QuestionFile::splitScoreBlock(grading->ScoreBlock(parts.type));
@@ -309,7 +317,7 @@ bool frm::saveQuestion(bool Testt) {
         parts.text = questionText->RTB->TextRTF();
         QuestionFields fields = QuestionFile::write(path, parts);
         if (!Testt) {
-            fields.QFile = s.QFile;
+            fields.QFile = questionFile_;
             QuestionFile::setCurrent(fields);
         }
         return true;

@@ -13,6 +13,7 @@ class AnswerStep;
 class AttachmentsStep;
 class GradingStep;
 class QuestionTextStep;
+class SaveReview;
 class VariablesStep;
 
 // The question editor: a modal window over the main window in which one question of a test
@@ -36,6 +37,9 @@ public:
     void cSaved(bool Testt = false);
     void cSavEx_Click();
     void cSav_Click();
+    // The formulas of the question on show that fail, one per line, with where they stand;
+    // empty when none does (and in the all-parameters mode).
+    QString formulaFaults() const;
     void cEx_Click();
     void cW_Click(int index);
     // The preview of the question as a student sees it (also Ctrl+F8).
@@ -78,4 +82,9 @@ private:
 
     QString gFold_;
     bool messageMode_ = false;
+    // The file of the question on show. A preview reads its copy of the question and leaves
+    // the shared QFile naming that copy; the editor's saves still go to the question's file.
+    QString questionFile_;
+    // What is looked at before the teacher's save.
+    std::unique_ptr<SaveReview> review_;
 };

@@ -349,7 +349,16 @@ void QuestionTextStep::cWordPad_Click() {
         ask.messageBox(LangText(QStringLiteral("RGF"), QStringLiteral("S."), 5), MsgBox::YesNo | MsgBox::Question,
                        window_.Caption()) == MsgBox::No)
         return;
-    RTB->LoadFile(path);
+    // A file that cannot be loaded leaves the question text as it was.
+    try {
+        RTB->LoadFile(path);
+    } catch (const platform::Error& error) {
+        const QString reason = error.number() == platform::Error::InvalidFileFormat
+                                   ? QStringLiteral("это не документ RTF")
+                                   : error.message();
+        ask.messageBox(QStringLiteral("Файл %1 не загружен: %2. Текст вопроса не изменён.").arg(path, reason),
+                       MsgBox::OkOnly | MsgBox::Exclamation, window_.Caption());
+    }
 }
 
 void QuestionTextStep::RTB_MouseDown(int Button) {

@@ -5,12 +5,12 @@
 #include "core/product.h"
 #include "core/scramble.h"
 #include "core/state.h"
+#include "core/storabletexts.h"
 #include "platform/errors/error.h"
 #include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/paths.h"
 #include "platform/files/programfolder.h"
-#include "platform/text/codepage.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frame.h"
@@ -26,7 +26,6 @@ using platform::ignoreErrors;
 using platform::files::FileSystem;
 using platform::files::Paths;
 using platform::files::ProgramFolder;
-using platform::text::CodePage;
 using platform::ui::CommandButton;
 using platform::ui::Frame;
 using platform::ui::Label;
@@ -36,7 +35,6 @@ namespace MsgBox = platform::ui::MsgBox;
 
 namespace {
 
-constexpr int MaxRows = 20;
 constexpr int Types = 4;
 const QString AllFiles = QStringLiteral("Все файлы (*.*)|*.*");
 
@@ -124,14 +122,9 @@ void AttachmentsStep::cPR_Click(int Index) {
     if (path.isEmpty() || !FileSystem::isFile(path))
         return;
     // The question file holds its text in the code page: a path it cannot hold would be lost.
-    if (CodePage::decode(CodePage::encode(path)) != path) {
-        platform::ui::Interaction::current().messageBox(
-            QStringLiteral("Путь %1 содержит знаки, которые файл вопроса не может сохранить; файл не добавлен. "
-                           "Переименуйте файл или папку.")
-                .arg(path),
-            MsgBox::Exclamation, ProductTitle());
+    if (!StorableTexts::fit({{QStringLiteral("Путь %1").arg(path), path}},
+                            QStringLiteral("Файл не добавлен: переименуйте файл или папку.")))
         return;
-    }
     if (!Grid3->Value(0, 0).isEmpty())
         Grid3->AddLine();
     Grid3->setSelLine(Grid3->ToY());
@@ -159,8 +152,9 @@ void AttachmentsStep::shapeGrid(int rows) {
 void AttachmentsStep::fillAttachments() {
     QStringList records = state().QAttach.split(u'>');
     records.removeLast();
-    shapeGrid(std::clamp(static_cast<int>(records.size()), 1, MaxRows));
-    for (int i = 0; i < std::min(static_cast<int>(records.size()), MaxRows); ++i) {
+    // Every record has its row; rows past those on show scroll.
+    shapeGrid(std::max(static_cast<int>(records.size()), 1));
+    for (int i = 0; i < static_cast<int>(records.size()); ++i) {
         const QString& record = records[i];
         const qsizetype mark = record.indexOf(u'$');
         if (mark < 0)

@@ -347,10 +347,12 @@ void GradingStep::fillGradeMessages(const QString& gFold) {
                     QStringLiteral(". При сохранении прежний файл будет сохранён рядом как msg.cfg.damaged");
         }
     }
-    const int last = std::clamp(static_cast<int>(records.size()) - 1, 0, MaxGradeRows - 1);
+    // Every record has its row, also past the twentieth: the row count bar reaches them all.
+    const int last = std::max(static_cast<int>(records.size()) - 1, 0);
+    ignoreErrors([&] { VSProc->setMax(std::max(last, MaxGradeRows - 1)); });
     ignoreErrors([&] { VSProc->setValue(last); });
     shapeGrid2(last);
-    for (int i = 0; i < std::min(static_cast<int>(records.size()), MaxGradeRows); ++i) {
+    for (int i = 0; i < static_cast<int>(records.size()); ++i) {
         const QString record = records[i].trimmed();
         ignoreErrors([&] { Grid2->setValue(0, i, field(record, 0, 100)); });
         ignoreErrors([&] { Grid2->setValue(1, i, field(record, 3, 100)); });
@@ -393,6 +395,7 @@ void GradingStep::ComClearGrid2_Click(int Index) {
         shapeGrid2(0);
     } else if (Index == 1) {
         addEmptyRow(*Grid2);
+        ignoreErrors([&] { VSProc->setMax(std::max(VSProc->Max(), Grid2->ToY())); });
     } else {
         deleteSelectedRow(*Grid2);
     }

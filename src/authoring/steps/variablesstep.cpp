@@ -140,8 +140,13 @@ void VariablesStep::ComP_Click(int Index) {
             TPer12->setText(QString());
             break;
         case 1: {
+            // The formula goes back into its box and the bar to the item's number, so that
+            // adding it again gives the same item.
             const int index = selected();
-            TPer12->setText(lstPer->List(index));
+            const QString item = lstPer->List(index);
+            const qsizetype mark = item.indexOf(u'=');
+            TPer12->setText(item.mid(mark + 1));
+            ignoreErrors([&] { VSPer->setValue(Conversions::toInteger(item.left(mark))); });
             lstPer->RemoveItem(index);
             break;
         }

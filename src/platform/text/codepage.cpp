@@ -72,6 +72,20 @@ int CodePage::code(QChar c) {
     return it == map.end() ? '?' : it->second;
 }
 
+QStringList CodePage::unstorable(const QString& text) {
+    QStringList found;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const QString character = text.mid(i, pair ? 2 : 1);
+        if (pair)
+            ++i;
+        const bool held = !pair && (character.at(0) == u'?' || code(character.at(0)) != '?');
+        if (!held && !found.contains(character))
+            found << character;
+    }
+    return found;
+}
+
 QChar CodePage::character(int code) {
     if (code < 0 || code > 255)
         Error::raise(Error::InvalidArgument, QString::number(code));

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace platform::text {
@@ -18,6 +19,9 @@ public:
 
     // The 8-bit code of one character (63, the code of "?", when the code page has none).
     static int code(QChar c);
+    // The characters of a text that the code page cannot hold, each once, in the order they
+    // first stand; a character beyond the 16-bit range counts as one. Empty when all fit.
+    static QStringList unstorable(const QString& text);
     // The character of an 8-bit code; Error 5 outside 0..255.
     static QChar character(int code);
 

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopeGuard>
 
 #include <iterator>
 
@@ -346,6 +347,10 @@ bool Control::handleKey(QWidget* receiver, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (replaying() || keySeen().check(key))
         return false;
+    // A handler may show a modal window whose keys pass here too; when this event then goes
+    // on to the parent widgets, it is still the one already raised.
+    const KeySeen raised = keySeen();
+    const auto stillRaised = qScopeGuard([raised] { keySeen() = raised; });
     const int shift = Keys::shift(key->modifiers());
     Form* owner = form();
     const bool preview = owner && owner != this && owner->KeyPreview();

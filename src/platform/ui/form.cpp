@@ -147,9 +147,12 @@ void Form::applyGeometry() {
         subWindow_->setGeometry(toPixels(Left()), toPixels(Top()), client.width(), client.height());
         return;
     }
-    const int menuHeight = mainWindow_->menuWidget() && mainWindow_->menuWidget()->isVisible()
-                               ? mainWindow_->menuWidget()->sizeHint().height()
-                               : 0;
+    // The bar counts while it is not hidden, also before the window is shown: the window's
+    // layout gives it its height above the client area at every show.
+    const QWidget* bar = mainWindow_->menuWidget();
+    const int menuHeight = !bar || bar->isHidden()            ? 0
+                           : bar->hasHeightForWidth() ? bar->heightForWidth(client.width())
+                                                      : bar->sizeHint().height();
     const QSize outer(client.width(), client.height() + menuHeight);
     if (fixed)
         mainWindow_->setFixedSize(outer);

@@ -7,9 +7,13 @@
 
 namespace platform::ui {
 
-// A range whose Min lies above its Max runs the other way: the bar shows it inverted.
+// A range whose Min lies above its Max runs the other way: the bar shows it inverted. A new
+// bar moves by 1 on its arrows and on its groove, as the original platform's bars do; the
+// thumb's length follows the large change.
 ScrollBar::ScrollBar(Control* container, const QString& name, Qt::Orientation orientation)
     : Control(container, new QScrollBar(orientation), name) {
+    bar()->setSingleStep(1);
+    bar()->setPageStep(1);
     applyRange();
     connect(bar(), &QScrollBar::valueChanged, this, [this](int v) { takeValue(v); });
     connect(bar(), &QScrollBar::sliderMoved, this, [this] { Dispatcher::run([this] { Scroll(); }); });

@@ -8,7 +8,7 @@ namespace platform::ui {
 
 // A horizontal or vertical scroll bar (chosen when it is made). The value stays between Min and
 // Max (a value outside raises Error 380); Change is raised on every change of the value, by the
-// user or by code, and Scroll while the thumb is dragged.
+// user or by code, and Scroll while the thumb is dragged. SmallChange and LargeChange start at 1.
 class ScrollBar : public Control {
     Q_OBJECT
 public:

@@ -87,4 +87,26 @@ TEST(CodePageTest, LineEndsTurnIntoCrLfAndBack) {
     }
 }
 
+TEST(CodePageTest, TheCharactersItCannotHoldAreNamedOnceEach) {
+    struct Case {
+        QString text;
+        QStringList unstorable;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Число ≈ 3,14?"), {QStringLiteral("≈")}},
+        {QStringLiteral("Число π ≤ 4 и π ≥ 3"), {QStringLiteral("π"), QStringLiteral("≤"), QStringLiteral("≥")}},
+        {QStringLiteral("√2"), {QStringLiteral("√")}},
+        {QStringLiteral("Ёлка № 5 — «€»"), {}},
+        {QStringLiteral("смайлик 😀 и 😀"), {QStringLiteral("😀")}},
+        {QString(), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(CodePage::unstorable(c.text), c.unstorable);
+        // Exactly those come back as "?".
+        QString back = CodePage::decode(CodePage::encode(c.text));
+        EXPECT_EQ(back == c.text, c.unstorable.isEmpty());
+    }
+}
+
 }  // namespace

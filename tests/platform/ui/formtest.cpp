@@ -1,12 +1,15 @@
 #include "platform/ui/formslot.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/mdiform.h"
+#include "platform/ui/menu.h"
 
+#include "support/printers.h"
 #include "support/testscript.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,52 @@ TEST(FormTest, ChildWindowIsPlacedInTheMainWindowsClientArea) {
     EXPECT_EQ(child->window()->parentWidget()->parentWidget(), mdi->widget());
     EXPECT_EQ(child->window()->geometry(), QRect(0, 0, 627, 435));
     EXPECT_DOUBLE_EQ(child->ScaleWidth(), 9405);
+}
+
+// The menu bar lies above the client area: the client keeps its size however often the form
+// is shown, normally or modally, with its bar or without one.
+TEST(FormTest, AFormWithAMenuBarKeepsItsClientSizeAtEveryShow) {
+    TestScript script;
+    struct Case {
+        const char* name;
+        int borderStyle;
+        bool barShown;
+        int modal;
+    };
+    const Case cases[] = {
+        {"fixed tool window, shown modally", 4, true, 1},
+        {"fixed tool window", 4, true, 0},
+        {"fixed dialog", 3, true, 0},
+        {"sizable", 2, true, 0},
+        {"every menu hidden", 4, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList trace;
+        auto form = std::make_unique<TracedForm>(QStringLiteral("frm"), trace);
+        form->setBorderStyle(c.borderStyle);
+        form->Move(0, 0, 8910, 6345);
+        auto* menu = new Menu(form.get(), QStringLiteral("cSav"));
+        menu->setCaption(QStringLiteral("Сохранить"));
+        menu->setVisible(c.barShown);
+        for (int show = 0; show < 5; ++show) {
+            const auto measure = [show](Form& shown) {
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(shown.window()));
+                QCoreApplication::processEvents();
+                EXPECT_EQ(shown.widget()->size(), QSize(594, 423)) << "show " << show;
+                EXPECT_DOUBLE_EQ(shown.Height(), 6345) << "show " << show;
+                EXPECT_DOUBLE_EQ(shown.Width(), 8910) << "show " << show;
+                shown.Hide();
+            };
+            if (c.modal)
+                script->onModal(QStringLiteral("frm"), measure);
+            form->Show(c.modal);
+            if (!c.modal)
+                measure(*form);
+        }
+        auto* window = qobject_cast<QMainWindow*>(form->window());
+        EXPECT_EQ(window->menuWidget() && window->menuWidget()->isVisibleTo(window), c.barShown);
+    }
 }
 
 TEST(FormTest, SlotMakesTheWindowOnFirstUseAndAgainAfterItUnloads) {
