@@ -5,6 +5,7 @@
 #include "questiondisplaybench.h"
 #include "resultslogbench.h"
 #include "targettable.h"
+#include "tracelogbench.h"
 
 #include "core/forms.h"
 #include "platform/ui/interaction.h"
@@ -36,10 +37,14 @@ struct Sizes {
     int groups;
     int students;
     int tests;
-    // Repetitions of the results log's, the question display's and the entry form's benchmarks.
+    // Trace-log lines appended, at three sizes; the target is on the middle one.
+    int lines[3];
+    // Repetitions of the results log's, the question display's, the entry form's and the trace log's
+    // benchmarks.
     int logRepetitions;
     int displayRepetitions;
     int formRepetitions;
+    int logLineRepetitions;
 };
 
 std::string number(double value) {
@@ -94,6 +99,18 @@ void addTargets(TargetTable& table, const Sizes& sizes) {
                    return t.median("EntryFormLoad");
                },
                300, "ms", true});
+    table.add({"Trace log: " + number(sizes.lines[1]) + " lines appended one by one",
+               [sizes](const TargetTable& t, std::string& detail) -> std::optional<double> {
+                   for (const int lines : sizes.lines)
+                       if (!t.ran("TraceLog" + std::to_string(lines)))
+                           return std::nullopt;
+                   const auto perLine = [&t](int lines) { return t.median("TraceLog" + std::to_string(lines)) * 1000 / lines; };
+                   detail = "median; per line " + format("%.1f us at ", perLine(sizes.lines[0])) + number(sizes.lines[0]) +
+                            format(", %.1f us at ", perLine(sizes.lines[1])) + number(sizes.lines[1]) +
+                            format(", %.1f us at ", perLine(sizes.lines[2])) + number(sizes.lines[2]);
+                   return t.median("TraceLog" + std::to_string(sizes.lines[1]));
+               },
+               200, "ms"});
 }
 
 void registerBenchmarks(const Sizes& sizes) {
@@ -107,6 +124,9 @@ void registerBenchmarks(const Sizes& sizes) {
     once(benchmark::RegisterBenchmark("QuestionDisplayPlain", QuestionDisplayBench::plain), sizes.displayRepetitions);
     once(benchmark::RegisterBenchmark("QuestionDisplaySkinned", QuestionDisplayBench::skinned), sizes.displayRepetitions);
     once(benchmark::RegisterBenchmark("EntryFormLoad", EntryFormBench::load), sizes.formRepetitions);
+    for (const int lines : sizes.lines)
+        once(benchmark::RegisterBenchmark(("TraceLog" + std::to_string(lines)).c_str(), TraceLogBench::append, lines),
+             sizes.logLineRepetitions);
 }
 
 }  // namespace
@@ -130,10 +150,12 @@ int main(int argc, char** argv) {
         std::exit(2);
     }));
 
-    const Sizes sizes = smoke ? Sizes{1000, 500, 5, 5, 10, 1, 1, 1} : Sizes{100000, 500, 100, 50, 200, 9, 150, 21};
+    const Sizes sizes = smoke ? Sizes{1000, 500, 5, 5, 10, {10, 100, 1000}, 1, 1, 1, 1}
+                              : Sizes{100000, 500, 100, 50, 200, {1000, 10000, 100000}, 9, 150, 21, 5};
     ResultsLogBench::prepare(sizes.records);
     QuestionDisplayBench::prepare(sizes.questions);
     EntryFormBench::prepare(sizes.groups, sizes.students, sizes.tests);
+    TraceLogBench::prepare();
     registerBenchmarks(sizes);
 
     benchmark::Initialize(&argc, argv);

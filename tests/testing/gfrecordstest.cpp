@@ -157,10 +157,12 @@ TEST_F(RecordsTest, APreviewWritesNoFileAndTellsWhetherTheAnswerWasRight) {
         EXPECT_EQ(state().RunMode, State::AdminAtWork);
         EXPECT_FALSE(state().hasTestEngine());
         // No record of the run. The view switch loads the administration windows it hides,
-        // which only add to the trace log and write the student report.
+        // which only add to the trace log (under its lock, whose holder file stays beside it)
+        // and write the student report.
         const auto records = [this](QMap<QString, QByteArray> all) {
             for (const char* administration : {"Zero/SYS.log", "Информация о студентах.txt"})
                 all.remove(folder.file(QString::fromUtf8(administration)));
+            all.removeIf([](const auto& file) { return file.key().contains(QStringLiteral("/.holder.")); });
             return all;
         };
         EXPECT_EQ(records(files()), records(before));

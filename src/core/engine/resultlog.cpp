@@ -105,7 +105,13 @@ QString ResultLog::appendRecord(const Record& record, bool* keptDamaged) {
     return name;
 }
 
-void ResultLog::appendSummary(const QString& line) { FileSystem::appendText(summaryPath(), line + QStringLiteral("\r\n")); }
+// The line stands whole or not at all: the log is rewritten with it, not appended to, so that
+// a kill cannot tear it. A torn last line that an append left is ended first.
+void ResultLog::appendSummary(const QString& line) {
+    FileSystem::modifyBytes(summaryPath(), [&line](const QByteArray& content) {
+        return content + FileSystem::lineBreakToEnd(content) + CodePage::encode(line) + QByteArrayLiteral("\r\n");
+    });
+}
 
 void ResultLog::appendRecordOnce(const Record& record, qint64 after, bool* keptDamaged) {
     FileSystem::modifyBytes(resultsPath(), [&](const QByteArray& content) {
@@ -125,9 +131,10 @@ void ResultLog::appendRecordOnce(const Record& record, qint64 after, bool* keptD
 
 void ResultLog::appendSummaryOnce(const QString& line, qint64 after) {
     FileSystem::modifyBytes(summaryPath(), [&](const QByteArray& content) {
+        const QByteArray ended = content + FileSystem::lineBreakToEnd(content);
         const QByteArray bytes = CodePage::encode(line);
-        if (tail(content, after).split('\n').contains(bytes + '\r'))
-            return content;
-        return content + bytes + QByteArrayLiteral("\r\n");
+        if (tail(ended, after).split('\n').contains(bytes + '\r'))
+            return ended;
+        return ended + bytes + QByteArrayLiteral("\r\n");
     });
 }

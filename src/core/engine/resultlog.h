@@ -41,7 +41,8 @@ public:
     // that are no INI text, which the rewrite loses, is first kept as it was at
     // resultsDamagedPath(); keptDamaged then becomes true.
     static QString appendRecord(const Record& record, bool* keptDamaged = nullptr);
-    // Appends one line and CR LF.
+    // Adds one line and CR LF at the end of the summary log, rewriting the log whole, so that
+    // the line is never torn.
     static void appendSummary(const QString& line);
 
     // The same for a second attempt after the program stopped while writing a run's entries:

@@ -27,9 +27,16 @@ public:
     static void writeBytes(const QString& path, const QByteArray& bytes);
     static void writeText(const QString& path, const QString& text);
 
-    // Appends under the file's lock (for files that several stations share).
+    // Appends a record of whole lines (each ending with CR LF) under the file's lock, in one
+    // write and without a sync to disk: a kill can cut it, leaving a torn last line. A record
+    // never joins such a line: when the file does not end with CR LF, the torn line is ended
+    // first (lineBreakToEnd), so that it stays one damaged line and the record starts on a
+    // line of its own.
     static void appendBytes(const QString& path, const QByteArray& bytes);
     static void appendText(const QString& path, const QString& text);
+    // What ends the torn last line of a content: nothing when it is empty or ends with CR LF,
+    // LF after a lone CR, CR LF otherwise.
+    static QByteArray lineBreakToEnd(const QByteArray& content);
 
     // Read-change-write under the file's lock, written atomically. change receives the
     // current content (empty when the file does not exist) and returns the new one.

@@ -1,0 +1,95 @@
+// The appends of the logs after a kill cut the last line: the trace log, the student's log and
+// the summary log, written at the finish and again at the next start. The next record is whole
+// on a line of its own; the torn line stays one line.
+
+#include "core/engine/resultlog.h"
+#include "core/engine/studentlog.h"
+#include "core/log.h"
+#include "core/state.h"
+#include "platform/files/programfolder.h"
+#include "platform/runtime/clock.h"
+#include "platform/text/codepage.h"
+
+#include "support/programfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using platform::runtime::Clock;
+using platform::text::CodePage;
+
+namespace {
+
+QString s(const char* text) { return QString::fromUtf8(text); }
+
+class LogAppendTest : public ProgramFixture {
+protected:
+    LogAppendTest() {
+        Clock::setFixed(QDateTime(QDate(2026, 12, 30), QTime(20, 34, 3)));
+        state().LogsOn = true;
+    }
+};
+
+TEST_F(LogAppendTest, ARecordAfterATornLastLineStandsWholeOnALineOfItsOwn) {
+    struct Append {
+        const char* name;
+        QString file;
+        // Appends the record; gives the line as it must stand.
+        std::function<QString(qint64 lengthBefore)> append;
+    };
+    const QString summary = s("30.12.2026 20:34:03 :  [Иванов (9А) - Физика] Тест завершён. Баллы: 50%.");
+    const Append appends[] = {
+        {"trace log", QStringLiteral("Zero/SYS.log"),
+         [](qint64) {
+             LogLine(s("<ENTER.LOAD:LOAD>       Загрузка модуля тестирования."), true);
+             return LogStamp() + s("<ENTER.LOAD:LOAD>       Загрузка модуля тестирования.");
+         }},
+        {"student log", s("User/9А/Иванов/SYS.log"),
+         [](qint64) {
+             StudentLog log;
+             log.setPath(platform::files::ProgramFolder::path() + s("\\User\\9А\\Иванов\\SYS.log"));
+             log.write(s("<SYS:KAT:BN>Начало теста для Иванов(9А)"), true);
+             return LogStamp() + s("<SYS:KAT:BN>Начало теста для Иванов(9А)");
+         }},
+        {"summary at the finish", QStringLiteral("Zero/Logistic.Log"),
+         [&summary](qint64) {
+             ResultLog::appendSummary(summary);
+             return summary;
+         }},
+        {"summary completed at the next start", QStringLiteral("Zero/Logistic.Log"),
+         [&summary](qint64 lengthBefore) {
+             ResultLog::appendSummaryOnce(summary, lengthBefore);
+             return summary;
+         }},
+    };
+    // A line of another station or of an earlier step, and where a kill cut it.
+    const QString torn = s("30.12.2026  20:33:59 : <SYS:CHA:B> Петрова");
+    struct Cut {
+        const char* name;
+        QString left;
+        // The torn line as it stands after the append.
+        QString stands;
+    };
+    const Cut cuts[] = {
+        {"inside the stamp", torn.left(8), torn.left(8)},
+        {"inside the text", torn.left(27), torn.left(27)},
+        {"just before CR", torn, torn},
+        {"between CR and LF", torn + u'\r', torn},
+    };
+    for (const Append& append : appends) {
+        for (const Cut& cut : cuts) {
+            SCOPED_TRACE(testing::Message() << append.name << ", cut " << cut.name);
+            const QString before = s("30.12.2026  20:33:58 : <SYS:STC:E>\r\n") + cut.left;
+            folder.write(append.file, before);
+            const QString record = append.append(CodePage::encode(before).size());
+            const QByteArray bytes = folder.readBytes(append.file);
+            EXPECT_EQ(CodePage::decode(bytes).split(QStringLiteral("\r\n")),
+                      (QStringList{s("30.12.2026  20:33:58 : <SYS:STC:E>"), cut.stands, record, QString()}));
+            EXPECT_EQ(bytes.count('\r'), bytes.count("\r\n"));
+            EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+        }
+    }
+}
+
+}  // namespace
