@@ -1,7 +1,6 @@
 #include "core/log.h"
 
 #include "core/state.h"
-#include "core/traceloghold.h"
 #include "platform/errors/error.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/programfolder.h"
@@ -35,8 +34,6 @@ void AppendLogLine(const QString& path, const QString& text, bool stamp) {
 
 void LogLine(const QString& text, bool stamp, bool write) {
     if (!state().LogsOn || !write)
-        return;
-    if (TraceLogHold::keep((stamp ? LogStamp() : QString()) + text))
         return;
     AppendLogLine(platform::files::ProgramFolder::path() + QStringLiteral("\\Zero\\SYS.log"), text, stamp);
 }

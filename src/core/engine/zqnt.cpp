@@ -25,8 +25,6 @@
 #include "testing/gf/gf.h"
 #include "testing/zqcentral/zqcentral.h"
 
-#include <QScopeGuard>
-
 using platform::files::FileSystem;
 using platform::files::Paths;
 using platform::text::Conversions;
@@ -54,8 +52,6 @@ void ZQNT::Log(const QString& ST, bool DAA) const {
 }
 
 void ZQNT::Kate(const QStringList& FList, int FNum, bool ByRand, const QString& Cap, const QString& tCap) {
-    log_.hold();
-    const auto released = qScopeGuard([this] { log_.release(); });
     platform::runtime::Random::randomize();
     run_.ReportStack.clear();
     run_.UserFolder = platform::files::ProgramFolder::path() + QStringLiteral("\\User\\") + run_.Group +

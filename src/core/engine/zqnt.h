@@ -90,7 +90,6 @@ private:
     void completeFinishedRun();
 
     RunData run_;
-    // Written line by line outside the engine's own steps, in one append per step inside them.
     mutable StudentLog log_;
     bool ended_ = false;
     bool saveFaultShown_ = false;

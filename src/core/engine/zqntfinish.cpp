@@ -28,8 +28,6 @@
 #include "platform/ui/label.h"
 #include "testing/gf/gf.h"
 
-#include <QScopeGuard>
-
 #include <limits>
 #include <optional>
 
@@ -38,8 +36,6 @@ using platform::files::Paths;
 using platform::text::Conversions;
 
 void ZQNT::Crack(bool CRC) {
-    log_.hold();
-    const auto released = qScopeGuard([this] { log_.release(); });
     State& s = state();
     if (s.RunMode == State::RunFinished) {
         CloseAll();

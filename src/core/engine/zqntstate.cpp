@@ -58,7 +58,6 @@ void ZQNT::LoadState(int count, bool ask) {
                 break;
             default:
                 Log(QStringLiteral("<SYS:RTS:EX>Пользовтель не загрузил незавершенный тест."));
-                log_.flush();
                 Interaction::current().endProgram(0);
             }
         }
