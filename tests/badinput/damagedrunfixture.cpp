@@ -35,17 +35,21 @@ QString DamagedRunFixture::studentFile(const QString& name) const {
     return QStringLiteral("User/") + group + u'/' + student + u'/' + name;
 }
 
-void DamagedRunFixture::beginRow(const char* label) {
-    row_.reset();
-    timer_.reset();
+void DamagedRunFixture::closeProgram() {
     forms::discardAll();
     if (state().hasTestEngine())
         state().dropTestEngine();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     resetState();
     SkinFile::forgetReports();
-    writeSoundFiles();
     state().Lang().setFileName(ProgramFolder::path() + QStringLiteral("\\Zero\\Russian=LANG.TXT"));
+}
+
+void DamagedRunFixture::beginRow(const char* label) {
+    row_.reset();
+    timer_.reset();
+    closeProgram();
+    writeSoundFiles();
     timer_ = std::make_unique<RowTimer>(label);
     row_ = std::make_unique<TestScript>();
 }

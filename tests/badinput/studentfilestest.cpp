@@ -138,6 +138,44 @@ TEST_F(StudentFilesTest, DamagedStudentRecord) {
     }
 }
 
+// Each damage met is kept: the first copy as X.damaged, later ones numbered, none over another,
+// and each message names its own copy.
+TEST_F(StudentFilesTest, EveryDamagedCopyIsKeptBesideTheEarlierOnes) {
+    struct Row {
+        const char* label;
+        QString file;
+        // What the message says besides the copy's name.
+        QString says;
+    };
+    const Row rows[] = {
+        {"run state", studentFile("S--S.cfg"), s("повреждён")},
+        {"student record", studentFile("W--W.cfg"), s("повреждён")},
+        {"results log", "Zero/SN.cfg", s("не читаются")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        beginRow(row.label);
+        const QByteArray damages[] = {damage::garbage(), damage::utf16(soundRecord()), damage::garbage() + "3"};
+        const QString copies[] = {row.file + ".damaged", row.file + ".damaged.2", row.file + ".damaged.3"};
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i + 1);
+            closeProgram();
+            place(row.file, damages[i]);
+            const int before = static_cast<int>(talk().texts("message").size());
+            talk().answerMessage(MsgBox::Ok);
+            ASSERT_TRUE(start());
+            ASSERT_TRUE(finish());
+            const QStringList messages = talk().texts("message").mid(before);
+            EXPECT_TRUE(toldOnce(messages, {folder.file(copies[i]), row.says}));
+            if (i + 1 < 3) {
+                EXPECT_FALSE(messages.join(" ").contains(copies[i + 1])) << messages.join(" | ").toStdString();
+            }
+        }
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(folder.readBytes(copies[i]), damages[i]) << copies[i].toStdString();
+    }
+}
+
 TEST_F(StudentFilesTest, DamagedResultsLog) {
     // The log of one earlier run.
     beginRow("sound");

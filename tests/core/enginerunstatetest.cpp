@@ -165,12 +165,13 @@ TEST_F(RunStateTest, OnlyAStateLongerThanSixBytesIsOffered) {
     EXPECT_EQ(folder.readBytes(relative()), QByteArray());
 }
 
-TEST_F(RunStateTest, ADamagedStateIsKeptAside) {
+TEST_F(RunStateTest, ADamagedStateIsKeptAsideBesideAnEarlierCopy) {
     folder.write(relative(), QStringLiteral("[Inf]\r\nReduce=junk\r\n"));
     folder.write(s("User/9А/Иванов/S--S.cfg.damaged"), QStringLiteral("older"));
-    RunState(userFolder()).setAside();
+    EXPECT_EQ(RunState(userFolder()).setAside(), folder.file(s("User/9А/Иванов/S--S.cfg.damaged.2")));
     EXPECT_FALSE(folder.exists(relative()));
-    EXPECT_EQ(folder.read(s("User/9А/Иванов/S--S.cfg.damaged")), QStringLiteral("[Inf]\r\nReduce=junk\r\n"));
+    EXPECT_EQ(folder.read(s("User/9А/Иванов/S--S.cfg.damaged")), QStringLiteral("older"));
+    EXPECT_EQ(folder.read(s("User/9А/Иванов/S--S.cfg.damaged.2")), QStringLiteral("[Inf]\r\nReduce=junk\r\n"));
 }
 
 }  // namespace

@@ -299,7 +299,8 @@ void RunState::truncate() const { FileSystem::writeBytes(path_, QByteArray()); }
 
 void RunState::empty() const { FileSystem::writeBytes(path_, QByteArrayLiteral("\r\n")); }
 
-void RunState::setAside() const {
-    FileSystem::copyFile(path_, damagedPath(), true);
+QString RunState::setAside() const {
+    const QString copy = FileSystem::keepDamagedCopy(path_);
     FileSystem::remove(path_);
+    return copy;
 }

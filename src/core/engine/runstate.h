@@ -22,8 +22,6 @@ public:
     explicit RunState(const QString& userFolder);
 
     QString path() const { return path_; }
-    // Where a damaged state is kept.
-    QString damagedPath() const { return path_ + QStringLiteral(".damaged"); }
     // A state worth offering for resuming: the file is longer than 6 bytes.
     bool offered() const;
     // The file exists and holds at least 6 bytes (the restore reads it).
@@ -57,8 +55,9 @@ public:
     void truncate() const;
     // One empty line (a finished run).
     void empty() const;
-    // Moves a damaged state aside to damagedPath(), replacing an older one.
-    void setAside() const;
+    // Moves a damaged state aside (FileSystem::keepDamagedCopy) beside every earlier copy;
+    // returns the copy's real path.
+    QString setAside() const;
 
 private:
     // The file's model; an absent file gives an empty one.

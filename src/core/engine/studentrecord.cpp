@@ -43,4 +43,4 @@ void StudentRecord::setTotals(const Totals& totals) const {
     ini.UpdateFile();
 }
 
-void StudentRecord::keepDamagedCopy() const { FileSystem::copyFile(path_, damagedPath(), true); }
+QString StudentRecord::keepDamagedCopy() const { return FileSystem::keepDamagedCopy(path_); }

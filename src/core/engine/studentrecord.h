@@ -16,15 +16,15 @@ public:
     explicit StudentRecord(const QString& userFolder);
 
     QString path() const { return path_; }
-    QString damagedPath() const { return path_ + QStringLiteral(".damaged"); }
 
     // The four totals; a missing key reads 0, and so does a damaged one, whose key is then
     // added to faults. Lines that are no INI text are a fault too.
     Totals totals(QStringList& faults) const;
     // Sets r1 to r4 and rewrites the file, keeping every other section and key.
     void setTotals(const Totals& totals) const;
-    // Keeps a copy of the file beside it before its damaged values are replaced.
-    void keepDamagedCopy() const;
+    // Keeps a copy of the file beside it before its damaged values are replaced, beside every
+    // earlier copy; returns the copy's real path.
+    QString keepDamagedCopy() const;
 
 private:
     QString path_;

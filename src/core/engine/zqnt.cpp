@@ -145,11 +145,11 @@ void ZQNT::readTotals() {
     run_.Counters[RunData::TotalAnswered] = totals[3];
     if (faults.isEmpty())
         return;
-    const bool kept = platform::ignoreErrors([&] { record.keepDamagedCopy(); });
+    QString copy;
+    platform::ignoreErrors([&] { copy = record.keepDamagedCopy(); });
     warn(QStringLiteral("Ученик %1 (%2): файл %3 повреждён (%4); повреждённые итоги начинаются с нуля.%5")
              .arg(run_.MyName, run_.Group, Paths::resolve(record.path()), faults.join(QStringLiteral(", ")),
-                  kept ? QStringLiteral("\r\nПрежний файл сохранён как %1.").arg(Paths::resolve(record.damagedPath()))
-                       : QString()));
+                  copy.isEmpty() ? QString() : QStringLiteral("\r\nПрежний файл сохранён как %1.").arg(copy)));
 }
 
 void ZQNT::chooseQuestions(const QStringList& FList, int FNum, bool ByRand) {

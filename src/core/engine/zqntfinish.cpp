@@ -129,16 +129,15 @@ void ZQNT::writeRecords(const FinishedRun& finished, bool again) {
         warn(QStringLiteral("Итоги ученика %1 (%2) не записаны: %3").arg(run_.MyName, run_.Group, error.message()));
     }
     try {
-        bool keptDamaged = false;
+        QString keptCopy;
         if (again)
-            ResultLog::appendRecordOnce(finished.record, finished.resultsLength, &keptDamaged);
+            ResultLog::appendRecordOnce(finished.record, finished.resultsLength, &keptCopy);
         else
-            ResultLog::appendRecord(finished.record, &keptDamaged);
-        if (keptDamaged)
+            ResultLog::appendRecord(finished.record, &keptCopy);
+        if (!keptCopy.isEmpty())
             warn(QStringLiteral("В журнале результатов %1 были строки, которые не читаются. Результат ученика %2 (%3) "
                                 "записан; прежний файл сохранён как %4.")
-                     .arg(Paths::resolve(ResultLog::resultsPath()), run_.MyName, run_.Group,
-                          Paths::resolve(ResultLog::resultsDamagedPath())));
+                     .arg(Paths::resolve(ResultLog::resultsPath()), run_.MyName, run_.Group, keptCopy));
     } catch (const platform::Error& error) {
         warn(QStringLiteral("Результат ученика %1 (%2) не записан в журнал результатов: %3")
                  .arg(run_.MyName, run_.Group, error.message()));

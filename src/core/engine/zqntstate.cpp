@@ -69,11 +69,11 @@ void ZQNT::LoadState(int count, bool ask) {
 }
 
 void ZQNT::setStateAside(const RunState& file, const QString& fault, const QString& consequence) {
-    const bool kept = platform::ignoreErrors([&] { file.setAside(); });
+    QString copy;
+    platform::ignoreErrors([&] { copy = file.setAside(); });
     warn(QStringLiteral("Сохранённый ход теста ученика %1 (%2) в файле %3 повреждён: %4.\r\n%5\r\n%6.")
              .arg(run_.MyName, run_.Group, Paths::resolve(file.path()), fault,
-                  kept ? QStringLiteral("Файл сохранён как %1.").arg(Paths::resolve(file.damagedPath()))
-                       : QStringLiteral("Файл не удалось убрать."),
+                  copy.isEmpty() ? QStringLiteral("Файл не удалось убрать.") : QStringLiteral("Файл сохранён как %1.").arg(copy),
                   consequence));
 }
 

@@ -222,6 +222,26 @@ void FileSystem::modifyText(const QString& path,
     });
 }
 
+QString FileSystem::keepDamagedCopy(const QString& path) {
+    const QString real = Paths::resolve(path);
+    const QByteArray bytes = readReal(real);
+    for (int number = 1;; ++number) {
+        const QString copy = Paths::resolve(real + QStringLiteral(".damaged") +
+                                            (number == 1 ? QString() : u'.' + QString::number(number)));
+        // Made only when it does not exist, so that two stations never share a name.
+        QFile out(copy);
+        if (out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (out.write(bytes) != bytes.size() || !out.flush()) {
+                out.remove();
+                fail(Error::AccessError, copy);
+            }
+            return copy;
+        }
+        if (!QFileInfo::exists(copy))
+            fail(Error::AccessError, copy);
+    }
+}
+
 void FileSystem::remove(const QString& path) {
     const QString real = Paths::resolve(path);
     const QFileInfo info(real);

@@ -43,6 +43,11 @@ public:
     static void modifyBytes(const QString& path, const std::function<QByteArray(const QByteArray&)>& change);
     static void modifyText(const QString& path, const std::function<QString(const QString&)>& change);
 
+    // Keeps a copy of a damaged file beside it before the file is replaced: "<name>.damaged",
+    // or, when that is taken, the first free of "<name>.damaged.2", "<name>.damaged.3" and so on;
+    // never over an earlier copy. Returns the real path of the copy.
+    static QString keepDamagedCopy(const QString& path);
+
     static void remove(const QString& path);          // a file; Error 53 when missing
     static void makeFolder(const QString& path);      // one level; Error 75 when it exists or fails
     static void makeFolders(const QString& path);     // with every missing parent
