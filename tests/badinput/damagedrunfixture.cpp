@@ -165,6 +165,9 @@ void DamagedRunFixture::writeSoundFiles() const {
     QDir(folder.file(QStringLiteral("User"))).removeRecursively();
     for (const char* log : {"Zero/SN.cfg", "Zero/Logistic.Log", "Zero/SYS.log"})
         QFile::remove(folder.file(QLatin1String(log)));
+    // The copies that damaged files of earlier rows left.
+    for (const QString& copy : QDir(folder.file(QStringLiteral("Zero"))).entryList({QStringLiteral("*.damaged*")}, QDir::Files))
+        QFile::remove(folder.file(QStringLiteral("Zero/") + copy));
     const QString testFolder = ProgramFolder::path() + QStringLiteral("\\Data\\") + test;
     FileSystem::makeFolders(testFolder);
     QuestionFile::write(testFolder + QStringLiteral("\\q1.txt"), question(QStringLiteral("q1")));

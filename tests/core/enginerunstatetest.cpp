@@ -55,7 +55,7 @@ TEST_F(RunStateTest, AFreshStateHoldsTheQuestionsThenInfInTheirOrder) {
 }
 
 TEST_F(RunStateTest, LaterSavesKeepTheFirstValuesAndReplaceCountersAndReport) {
-    const RunState state(userFolder());
+    RunState state(userFolder());
     RunData r = run();
     state.save(r, 1, {0, 2.5});
     r.CurrentIndex = 2;
@@ -73,7 +73,7 @@ TEST_F(RunStateTest, LaterSavesKeepTheFirstValuesAndReplaceCountersAndReport) {
 }
 
 TEST_F(RunStateTest, ARestoreGivesBackTheSavedRunAndItsVariables) {
-    const RunState state(userFolder());
+    RunState state(userFolder());
     state.save(run(), 1, {0, 2.5});
     ASSERT_FALSE(state.damage(1));
     RunData restored;
@@ -151,7 +151,7 @@ TEST_F(RunStateTest, ADamagedStateNamesTheSectionAndKey) {
 }
 
 TEST_F(RunStateTest, OnlyAStateLongerThanSixBytesIsOffered) {
-    const RunState state(userFolder());
+    RunState state(userFolder());
     EXPECT_FALSE(state.offered());
     folder.write(relative(), QStringLiteral("[0]\r\n\r\n"));  // 7 bytes
     EXPECT_TRUE(state.offered());

@@ -185,10 +185,12 @@ TEST_F(CrashTest, AFinishKilledAtEachOfItsWritesIsCompletedOnceAtTheNextStart) {
     Lane lane;
     lane.student = {QStringLiteral("9А"), QStringLiteral("Иванов")};
     folder.registerStudent(lane.student);
-    // The finish writes the run's entries into its state, the totals and the result record,
-    // appends the summary line (no whole-file write) and empties the state; the completion at
-    // the next start writes the totals, the result record, the summary log and the state.
-    constexpr int finishWrites = 4;
+    // The finish writes the run's entries into its state and, once it has read the totals,
+    // again with them, then the totals, the result record, the summary log and the emptied
+    // state; the completion at the next start writes the totals, the result record, the summary
+    // log and the state (and the entries with the totals first when the finish had not read
+    // them).
+    constexpr int finishWrites = 6;
     constexpr int completionWrites = 4;
     for (int write = 1; write <= finishWrites; ++write) {
         SCOPED_TRACE(testing::Message() << "killed before write " << write << " of the finish");

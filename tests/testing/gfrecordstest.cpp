@@ -133,6 +133,28 @@ TEST_F(RecordsTest, TheFilesOfARunHoldTheirLayout) {
                            "SCAL=3", "SCPR=667", "", ""}));
 }
 
+// The student signed in at two stations: the other one finishes a run between this run's
+// start, which read the totals, and its finish. Both runs stand in the totals.
+TEST_F(RecordsTest, TotalsThatAnotherStationWroteDuringTheRunAreKept) {
+    start();
+    choose(0);
+    answer();
+    ClsINI record;
+    record.setFileName(folder.file(studentFile("W--W.cfg")));
+    const char* other[] = {"3", "5", "1", "2"};
+    for (int i = 0; i < 4; ++i)
+        record.setValue("ART", QStringLiteral("r%1").arg(i + 1), ScrambleText(QString::fromLatin1(other[i])));
+    record.UpdateFile();
+    choose(1);
+    answer();
+    script->answerMessage(Yes);
+    exit();
+    // This run: 6 of 7 points, 1 right of 2 answers.
+    EXPECT_EQ(recordLines(studentFile("W--W.cfg"), {"Inf", "RE"}),
+              (QStringList{"[ART]", "r1=9", "r2=12", "r3=2", "r4=4", "", "[Inf]", s("1=Иванов"), s("2=9А"), "", "[RE]", "1=NAME",
+                           "2=GROUP", "", ""}));
+}
+
 TEST_F(RecordsTest, APreviewWritesNoFileAndTellsWhetherTheAnswerWasRight) {
     for (const bool right : {true, false}) {
         SCOPED_TRACE(right);

@@ -57,6 +57,7 @@ void ZQNT::Kate(const QStringList& FList, int FNum, bool ByRand, const QString& 
     run_.UserFolder = platform::files::ProgramFolder::path() + QStringLiteral("\\User\\") + run_.Group +
                       QStringLiteral("\\") + run_.MyName;
     log_.setPath(run_.UserFolder + QStringLiteral("\\SYS.log"));
+    runState_ = std::make_unique<RunState>(run_.UserFolder);
     run_.TestCaption = tCap;
     Log(QString(59, u'='));
     Log(QStringLiteral("<SYS:KAT:BN>Начало теста для ") + run_.MyName + u'(' + run_.Group + u')');
@@ -70,7 +71,7 @@ void ZQNT::Kate(const QStringList& FList, int FNum, bool ByRand, const QString& 
     if (!preview()) {
         completeFinishedRun();
         readTotals();
-        if (RunState(run_.UserFolder).offered())
+        if (runState_->offered())
             LoadState(-1, true);
     }
     if (run_.QuestionFiles[0].size() <= 2)

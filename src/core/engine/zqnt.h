@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 
 class RunFigures;
 class RunState;
@@ -67,9 +68,9 @@ private:
 
     void SaveState(int count);
     void LoadState(int count, bool ask);
-    void restoreRun(const RunState& file);
+    void restoreRun();
     // Keeps a damaged state beside itself and tells the user what happens instead.
-    void setStateAside(const RunState& file, const QString& fault, const QString& consequence);
+    void setStateAside(const QString& fault, const QString& consequence);
 
     void ComputeVariables();
     QString ExpandExpressions(const QString& Text);
@@ -90,6 +91,8 @@ private:
     void completeFinishedRun();
 
     RunData run_;
+    // The run state of the student's folder, from Kate on.
+    std::unique_ptr<RunState> runState_;
     mutable StudentLog log_;
     bool ended_ = false;
     bool saveFaultShown_ = false;

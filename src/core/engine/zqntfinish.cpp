@@ -56,7 +56,7 @@ void ZQNT::Crack(bool CRC) {
         // The run state gives way to the run's entries until they are written. A state that
         // cannot be written is reported when it is emptied.
         finished = finishedRun(figures, CRC);
-        platform::ignoreErrors([&] { RunState(run_.UserFolder).saveFinished(*finished); });
+        platform::ignoreErrors([&] { runState_->saveFinished(*finished); });
     }
     Log(QStringLiteral("<SYS:CRK:B>"));
 
@@ -97,7 +97,7 @@ void ZQNT::Crack(bool CRC) {
 FinishedRun ZQNT::finishedRun(const RunFigures& figures, bool CRC) const {
     const auto& c = run_.Counters;
     FinishedRun finished;
-    finished.totals = {c[RunData::TotalScore], c[RunData::TotalMaxScore], c[RunData::TotalRight], c[RunData::TotalAnswered]};
+    finished.run = {c[RunData::RunScore], c[RunData::RunMaxScore], c[RunData::RunRight], c[RunData::RunAnswered]};
     const QDateTime now = platform::runtime::Clock::now();
     ResultLog::Record& result = finished.record;
     result.who = run_.MyName;
@@ -124,7 +124,18 @@ FinishedRun ZQNT::finishedRun(const RunFigures& figures, bool CRC) const {
 
 void ZQNT::writeRecords(const FinishedRun& finished, bool again) {
     try {
-        StudentRecord(run_.UserFolder).setTotals(finished.totals);
+        // Added to the totals as they are now, which another station may have changed since
+        // the start; the run state first notes what was read, so that a second attempt can
+        // tell whether the totals were written.
+        const StudentRecord record(run_.UserFolder);
+        if (again && finished.totalsRead)
+            record.addRunOnce(finished.run, *finished.totalsRead);
+        else
+            record.addRun(finished.run, [&](const StudentRecord::Totals& read) {
+                FinishedRun noted = finished;
+                noted.totalsRead = read;
+                platform::ignoreErrors([&] { runState_->saveFinished(noted); });
+            });
     } catch (const platform::Error& error) {
         warn(QStringLiteral("Итоги ученика %1 (%2) не записаны: %3").arg(run_.MyName, run_.Group, error.message()));
     }
@@ -151,7 +162,7 @@ void ZQNT::writeRecords(const FinishedRun& finished, bool again) {
         warn(QStringLiteral("Итог теста ученика %1 (%2) не записан в сводку: %3").arg(run_.MyName, run_.Group, error.message()));
     }
     try {
-        RunState(run_.UserFolder).empty();
+        runState_->empty();
     } catch (const platform::Error& error) {
         warn(QStringLiteral("Ход законченного теста ученика %1 (%2) не удалось стереть: %3")
                  .arg(run_.MyName, run_.Group, error.message()));
@@ -159,14 +170,14 @@ void ZQNT::writeRecords(const FinishedRun& finished, bool again) {
 }
 
 void ZQNT::completeFinishedRun() {
-    const RunState file(run_.UserFolder);
+    const RunState& file = *runState_;
     if (!file.holdsFinished())
         return;
     FinishedRun finished;
     try {
         finished = file.finished();
     } catch (const platform::Error& error) {
-        setStateAside(file, error.message(), QStringLiteral("Результат прерванного теста не записан"));
+        setStateAside(error.message(), QStringLiteral("Результат прерванного теста не записан"));
         return;
     }
     Log(QStringLiteral("<SYS:KAT:FIN>Дописан результат теста, прерванного при завершении."));

@@ -171,6 +171,12 @@ void FileSystem::writeBytes(const QString& path, const QByteArray& bytes) {
     writeReal(Paths::resolve(path), bytes);
 }
 
+void FileSystem::writeBytesLocked(const QString& path, const QByteArray& bytes) {
+    const QString real = Paths::resolve(path);
+    const FileLock lock = lockOf(real);
+    writeReal(real, bytes);
+}
+
 void FileSystem::writeText(const QString& path, const QString& text) {
     writeBytes(path, CodePage::encode(text));
 }

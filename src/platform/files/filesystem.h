@@ -26,6 +26,9 @@ public:
     // Atomic whole-file writes: a temporary file in the same folder renamed over the old one.
     static void writeBytes(const QString& path, const QByteArray& bytes);
     static void writeText(const QString& path, const QString& text);
+    // The same under the file's lock, for a file that another station may change at the same
+    // time.
+    static void writeBytesLocked(const QString& path, const QByteArray& bytes);
 
     // Appends a record of whole lines (each ending with CR LF) under the file's lock, in one
     // write and without a sync to disk: a kill can cut it, leaving a torn last line. A record
