@@ -102,12 +102,15 @@ TEST_F(StudentFilesTest, DamagedStudentRecord) {
         QString says;
         // The student's name in the registration data after the finish.
         QString name;
+        // The record is kept beside itself.
+        bool kept = true;
     };
     const QString none = ClsINI::missing();
     const Row rows[] = {
-        // A record without section ART starts the totals at 0; the finish adds the section.
-        {"missing", std::nullopt, QString(), none},
-        {"empty", QByteArray(), QString(), none},
+        // The registration writes the record: a listed student without one has lost it. The
+        // totals start at 0; the finish writes the section ART.
+        {"missing", std::nullopt, s("не найден"), none, false},
+        {"empty", QByteArray(), s("пуст"), none, false},
         // Cut inside the registration data: the rewrite at the finish would drop the cut line.
         {"truncated", damage::truncated(sound), s("не читаются"), none},
         {"binary garbage", damage::garbage(), s("не читаются"), none},
@@ -126,10 +129,12 @@ TEST_F(StudentFilesTest, DamagedStudentRecord) {
         ASSERT_TRUE(start());
         EXPECT_TRUE(finish());
         const QStringList messages = talk().texts("message");
-        EXPECT_TRUE(toldOnce(messages, row.says.isEmpty() ? QStringList() : QStringList{"W--W.cfg.damaged", row.says}));
-        if (!row.says.isEmpty()) {
+        const QStringList parts{folder.file(studentFile("W--W.cfg")), row.says, row.kept ? "W--W.cfg.damaged" : ""};
+        EXPECT_TRUE(toldOnce(messages, row.says.isEmpty() ? QStringList() : parts));
+        if (!row.says.isEmpty() && row.kept) {
             EXPECT_EQ(folder.readBytes(studentFile("W--W.cfg.damaged")), *row.content);
         }
+        EXPECT_EQ(folder.exists(studentFile("W--W.cfg.damaged")), !row.says.isEmpty() && row.kept);
         // The totals start from what could be read: this run's 2 points of 2.
         const ClsINI record = model(studentFile("W--W.cfg"));
         EXPECT_EQ(UnscrambleText(record.Value("ART", "r1")), "2");

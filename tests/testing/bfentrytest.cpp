@@ -239,7 +239,7 @@ TEST_F(BFEntryTest, EnterRefusesWithoutATestAStudentOrQuestions) {
 }
 
 TEST_F(BFEntryTest, EnterHandsTheTestToTheEngineAndGivesWayToTheTestWindow) {
-    makeFolders({"User/10A/Ivan"});
+    folder.writeStudentRecord(QStringLiteral("10A"), QStringLiteral("Ivan"));
     copySampleTest(QStringLiteral("Математика"));
     BF& bf = open();
     bf.cbT->setText(QStringLiteral("Математика"));

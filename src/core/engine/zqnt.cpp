@@ -133,6 +133,14 @@ int ZQNT::runLength(int FNum) {
 
 void ZQNT::readTotals() {
     const StudentRecord record(run_.UserFolder);
+    // The registration writes the record: a listed student without one has lost it.
+    const bool missing = !FileSystem::isFile(record.path());
+    if (missing || FileSystem::length(record.path()) == 0) {
+        warn(QStringLiteral("Ученик %1 (%2): файл %3 %4; итоги ученика начинаются с нуля.")
+                 .arg(run_.MyName, run_.Group, Paths::resolve(record.path()),
+                      missing ? QStringLiteral("не найден") : QStringLiteral("пуст")));
+        return;
+    }
     QStringList faults;
     StudentRecord::Totals totals{};
     try {
