@@ -5,7 +5,7 @@
 #include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QFile>
-#include <QSet>
+#include <QHash>
 #include <QSysInfo>
 
 #include <algorithm>
@@ -88,15 +88,10 @@ Made makeExclusive(const QByteArray& path) {
     return Made::Failed;
 }
 
-// This process's holder file of a folder.
-QByteArray holderPath(const QByteArray& folder) {
-    return folder + "/.holder." + QByteArray::number(::getpid()) + '@' + hostName();
-}
-
-// The folders where this process has made its holder file.
-QSet<QByteArray>& holders() {
-    static QSet<QByteArray> folders;
-    return folders;
+// This process's holder files, by folder, once made.
+QHash<QByteArray, QByteArray>& holders() {
+    static QHash<QByteArray, QByteArray> made;
+    return made;
 }
 
 // Removes the holder files of a folder that no process needs: those of processes of this host
@@ -112,33 +107,35 @@ void sweep(const QByteArray& folder) {
     }
 }
 
-// Made at the first lock in the folder; false when it cannot be made.
-bool makeHolder(const QByteArray& folder) {
-    if (holders().contains(folder))
-        return true;
+// This process's holder file of a folder, made at the first lock in it; empty when it cannot
+// be made.
+QByteArray holderOf(const QByteArray& folder) {
+    const auto found = holders().constFind(folder);
+    if (found != holders().constEnd())
+        return *found;
     sweep(folder);
-    const QByteArray path = holderPath(folder);
+    const QByteArray path = folder + "/.holder." + QByteArray::number(::getpid()) + '@' + hostName();
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
-        return false;
+        return {};
     const QByteArray content = holderContent();
     const bool written = ::write(fd, content.constData(), static_cast<std::size_t>(content.size())) == content.size();
     ::close(fd);
     if (!written) {
         ::unlink(path.constData());
-        return false;
+        return {};
     }
-    holders().insert(folder);
-    return true;
+    holders().insert(folder, path);
+    return path;
 }
 
 // Links the lock file to the holder file; where the folder takes no hard links, makes it.
 Made take(const QByteArray& lockFile) {
     const QByteArray folder = folderOf(lockFile);
-    const QByteArray holder = holderPath(folder);
     // A second attempt when the holder file was removed (a sweep, or its folder made anew).
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!makeHolder(folder))
+        const QByteArray holder = holderOf(folder);
+        if (holder.isEmpty())
             return Made::Failed;
         if (::link(holder.constData(), lockFile.constData()) == 0)
             return Made::Made;
@@ -148,9 +145,12 @@ Made take(const QByteArray& lockFile) {
         case ENOENT:
             holders().remove(folder);
             continue;
+        // No hard links there (a FAT drive, some network shares).
         case EPERM:
+        case EACCES:
         case EOPNOTSUPP:
         case EMLINK:
+        case EXDEV:
         case ENOSYS:
             return makeExclusive(lockFile);
         default:
