@@ -10,6 +10,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/text/codepage.h"
 
+#include "support/localeguard.h"
 #include "support/programfixture.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,24 @@ TEST_F(LogAppendTest, ARecordAfterATornLastLineStandsWholeOnALineOfItsOwn) {
             EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
         }
     }
+}
+
+// Many lines share a second; each line still has the stamp of its own second and locale.
+TEST_F(LogAppendTest, TheStampFollowsTheClockAndTheLocale) {
+    const LocaleGuard russian(QLocale(QLocale::Russian, QLocale::Russia));
+    EXPECT_EQ(LogStamp(), QStringLiteral("30.12.2026  20:34:03 : "));
+    Clock::advance(999);
+    EXPECT_EQ(LogStamp(), QStringLiteral("30.12.2026  20:34:03 : "));
+    Clock::advance(1);
+    EXPECT_EQ(LogStamp(), QStringLiteral("30.12.2026  20:34:04 : "));
+    {
+        const LocaleGuard english(QLocale(QLocale::English, QLocale::UnitedStates));
+        EXPECT_EQ(LogStamp(), platform::text::Conversions::shortDate(QDate(2026, 12, 30)) + QStringLiteral("  ") +
+                                  platform::text::Conversions::timeOfDay(QTime(20, 34, 4)) + QStringLiteral(" : "));
+        EXPECT_NE(LogStamp(), QStringLiteral("30.12.2026  20:34:04 : "));
+    }
+    Clock::setFixed(QDateTime(QDate(2027, 1, 1), QTime(0, 0, 0)));
+    EXPECT_EQ(LogStamp(), QStringLiteral("01.01.2027  00:00:00 : "));
 }
 
 }  // namespace
