@@ -9,6 +9,7 @@
 #include "resultslogbench.h"
 #include "statisticsbench.h"
 #include "targettable.h"
+#include "tracelogbench.h"
 
 #include "core/forms.h"
 #include "platform/ui/interaction.h"
@@ -49,6 +50,9 @@ struct Sizes {
     int gridRepetitions;
     int formRepetitions;
     int logRepetitions;
+    // Trace-log lines appended one by one; the goal names the middle size.
+    std::array<int, 3> lines;
+    int lineRepetitions;
 };
 
 const Sizes Full{{{{78, 1562}, {1000, 20000}, {5000, 100000}}},
@@ -62,9 +66,12 @@ const Sizes Full{{{{78, 1562}, {1000, 20000}, {5000, 100000}}},
                  3,
                  7,
                  11,
-                 7};
+                 7,
+                 {1000, 10000, 100000},
+                 5};
 const Sizes Smoke{{{{10, 100}, {20, 200}, {40, 400}}}, {100, 200, 400}, {100, 200, 400}, {2, 4, 8}, 5, 10,
-                  {100, 200, 400}, {20, 40, 80}, 1, 1, 1, 1};
+                  {100, 200, 400}, {20, 40, 80}, 1, 1, 1, 1,
+                  {10, 100, 1000}, 1};
 
 // A whole number with commas between groups of three digits.
 std::string number(double value) {
@@ -190,6 +197,18 @@ void addTargets(TargetTable& table, const Sizes& sizes) {
                    },
                    10, "ms", true});
     }
+    for (int i = 0; i < 3; ++i) {
+        const int lines = sizes.lines[static_cast<std::size_t>(i)];
+        const std::string bench = "TraceLog/" + std::to_string(lines);
+        table.add({"Trace log: " + number(lines) + " lines appended one by one",
+                   [bench, lines](const TargetTable& t, std::string& detail) -> std::optional<double> {
+                       if (!t.ran(bench))
+                           return std::nullopt;
+                       detail = format("median; %.1f us a line", t.median(bench) * 1000 / lines);
+                       return t.median(bench);
+                   },
+                   i == 1 ? std::optional<double>(200) : none, "ms"});
+    }
     table.add(timeTarget("  the smallest in the plain look", "QuestionDisplayPlain/" + std::to_string(sizes.questions[0]), none,
                          "mean over the run"));
 }
@@ -233,6 +252,9 @@ void registerBenchmarks(const Sizes& sizes) {
     once(benchmark::RegisterBenchmark(("QuestionDisplayPlain/" + std::to_string(sizes.questions[0])).c_str(), QuestionDisplayBench::show,
                                       0, false),
          sizes.questions[0] - 1);
+    for (int lines : sizes.lines)
+        repeat(benchmark::RegisterBenchmark(("TraceLog/" + std::to_string(lines)).c_str(), TraceLogBench::append, lines),
+               sizes.lineRepetitions);
 }
 
 }  // namespace
@@ -261,6 +283,7 @@ int main(int argc, char** argv) {
     EntryFormBench::prepare(sizes.groups.data(), 3, sizes.students, sizes.tests);
     ResultsLogBench::prepare(sizes.records.data(), 3);
     QuestionDisplayBench::prepare(sizes.questions.data(), 3);
+    TraceLogBench::prepare();
     registerBenchmarks(sizes);
 
     benchmark::Initialize(&argc, argv);

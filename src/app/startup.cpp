@@ -30,7 +30,11 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
+
 using platform::files::FileSystem;
+using platform::files::Paths;
 using platform::files::ProgramFolder;
 using platform::ui::Interaction;
 
@@ -48,6 +52,13 @@ QString advanceValue(const ClsINI& sysIni, const QString& key, QStringList& faul
     return value;
 }
 
+// A language file holds the texts of the windows in sections of these names.
+bool holdsWindowTexts(const ClsINI& lang) {
+    static const char* const sections[] = {"ERROR", "GGF", "BGF", "NGF", "AGF", "FGF", "RGF", "KGF", "SGF", "MGF", "Added"};
+    return std::any_of(std::begin(sections), std::end(sections),
+                       [&lang](const char* section) { return lang.SectionExists(QLatin1String(section)); });
+}
+
 }  // namespace
 
 void Main(const QString& commandLine) {
@@ -60,7 +71,7 @@ void Main(const QString& commandLine) {
     if (!FileSystem::isFile(sysIniPath())) {
         Interaction::current().messageBox(
             QStringLiteral("Не найден файл настроек %1.\r\nПрограмма не может быть запущена.")
-                .arg(platform::files::Paths::resolve(sysIniPath())),
+                .arg(Paths::resolve(sysIniPath())),
             platform::ui::MsgBox::Critical, ProductTitle());
         Interaction::current().endProgram(2);
     }
@@ -79,23 +90,36 @@ void Main(const QString& commandLine) {
     LogLine(QStringLiteral("<SUB.LOAD>              Программа запущена."), true);
     LogLine(QStringLiteral("<SUB.LOAD.ComLine=") + CommandLine::masked(s.ComLine) + QStringLiteral(">"), true);
 
+    // Names of a folder of Face and of a file of Zero, as the settings window takes them.
     s.SkinName = advanceValue(*sysIni, QStringLiteral("Skin"), faults);
+    if (!s.SkinName.isEmpty() && !Paths::isSafeName(s.SkinName)) {
+        faults << QStringLiteral("[Advance] Skin = \"%1\" не имя папки оформления; окна показаны без оформления").arg(s.SkinName);
+        s.SkinName.clear();
+    }
     LogLine(QStringLiteral("<ENTER.LOAD.Skin>       Скины трансляции : ") + s.SkinName, true);
 
     const QString language = advanceValue(*sysIni, QStringLiteral("ILang"), faults);
-    const QString languageFile = ProgramFolder::path() + QStringLiteral("\\ZERO\\") + language + QStringLiteral("=LANG.TXT");
-    if (!language.isEmpty() && !FileSystem::isFile(languageFile))
-        faults << QStringLiteral("нет файла языка %1").arg(platform::files::Paths::resolve(languageFile));
+    QString languageFile;
+    if (language.isEmpty() || Paths::isSafeName(language))
+        languageFile = ProgramFolder::path() + QStringLiteral("\\ZERO\\") + language + QStringLiteral("=LANG.TXT");
+    else
+        faults << QStringLiteral("[Advance] ILang = \"%1\" не имя файла языка; тексты окон не загружены").arg(language);
+    const bool languageFound = !languageFile.isEmpty() && FileSystem::isFile(languageFile);
+    if (!language.isEmpty() && !languageFile.isEmpty() && !languageFound)
+        faults << QStringLiteral("нет файла языка %1").arg(Paths::resolve(languageFile));
     s.Lang().setFileName(languageFile);
     LogLine(QStringLiteral("<ENTER.LOAD.Lang>       Язык трансляции : ") + language, true);
 
     QStringList report;
     if (!faults.isEmpty())
         report << QStringLiteral("Файл настроек %1:\r\n%2")
-                      .arg(platform::files::Paths::resolve(sysIniPath()), faults.join(QStringLiteral("\r\n")));
+                      .arg(Paths::resolve(sysIniPath()), faults.join(QStringLiteral("\r\n")));
     if (s.Lang().readFromUtf8())
-        report << QStringLiteral("Файл языка %1:\r\n%2")
-                      .arg(platform::files::Paths::resolve(languageFile), ClsINI::readFromUtf8Fault());
+        report << QStringLiteral("Файл языка %1:\r\n%2").arg(Paths::resolve(languageFile), ClsINI::readFromUtf8Fault());
+    if (languageFound && !holdsWindowTexts(s.Lang()))
+        report << QStringLiteral("Файл языка %1:\r\nнет ни одного раздела с текстами окон (ERROR, GGF, BGF, NGF, AGF, FGF, RGF, "
+                                 "KGF, SGF, MGF, Added); надписи окон будут пустыми.")
+                      .arg(Paths::resolve(languageFile));
     if (!report.isEmpty())
         Interaction::current().messageBox(report.join(QStringLiteral("\r\n\r\n")), platform::ui::MsgBox::Exclamation,
                                           ProductTitle());

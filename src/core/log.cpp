@@ -1,13 +1,13 @@
 #include "core/log.h"
 
 #include "core/state.h"
-#include "core/traceloghold.h"
 #include "platform/errors/error.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/programfolder.h"
 #include "platform/runtime/clock.h"
 #include "platform/text/conversions.h"
 
+#include <QLocale>
 #include <QSet>
 
 #include <cstdio>
@@ -15,9 +15,21 @@
 using platform::text::Conversions;
 
 QString LogStamp() {
-    const QDateTime now = platform::runtime::Clock::now();
-    return Conversions::shortDate(now.date()) + QStringLiteral("  ") + Conversions::timeOfDay(now.time()) +
-           QStringLiteral(" : ");
+    // Lines come many to a second: the stamp is made again only for another second or locale.
+    static qint64 second = -1;
+    static QLocale locale;
+    static QString stamp;
+    const qint64 now = platform::runtime::Clock::msecsSinceEpoch();
+    const qint64 thisSecond = now >= 0 ? now / 1000 : (now - 999) / 1000;
+    const QLocale current = Conversions::locale();
+    if (thisSecond != second || current != locale || stamp.isEmpty()) {
+        const QDateTime moment = platform::runtime::Clock::now();
+        stamp = Conversions::shortDate(moment.date()) + QStringLiteral("  ") + Conversions::timeOfDay(moment.time()) +
+                QStringLiteral(" : ");
+        second = thisSecond;
+        locale = current;
+    }
+    return stamp;
 }
 
 void AppendLogLine(const QString& path, const QString& text, bool stamp) {
@@ -35,8 +47,6 @@ void AppendLogLine(const QString& path, const QString& text, bool stamp) {
 
 void LogLine(const QString& text, bool stamp, bool write) {
     if (!state().LogsOn || !write)
-        return;
-    if (TraceLogHold::keep((stamp ? LogStamp() : QString()) + text))
         return;
     AppendLogLine(platform::files::ProgramFolder::path() + QStringLiteral("\\Zero\\SYS.log"), text, stamp);
 }

@@ -10,6 +10,5 @@ QString LogStamp();
 // goes on.
 void AppendLogLine(const QString& path, const QString& text, bool stamp);
 
-// Appends one line to the trace log Zero\SYS.log when logging is on and write is true (or keeps
-// it while a TraceLogHold lives).
+// Appends one line to the trace log Zero\SYS.log when logging is on and write is true.
 void LogLine(const QString& text, bool stamp, bool write = true);

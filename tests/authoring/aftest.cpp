@@ -314,7 +314,7 @@ TEST_F(AFTest, ANewTestCanBeTakenOnceTheEditorHasWrittenItsParameters) {
     questions.CEx_Click();
 
     const QString test = platform::files::ProgramFolder::path() + QStringLiteral("\\Data\\Physics");
-    folder.write(QStringLiteral("User/9A/Ivanov/W--W.cfg"), QString());
+    folder.writeStudentRecord(QStringLiteral("9A"), QStringLiteral("Ivanov"));
     state().RunMode = State::Testing;
     ZQNT& engine = state().TestEngine();
     engine.setMyName(QStringLiteral("Ivanov"));

@@ -35,17 +35,21 @@ QString DamagedRunFixture::studentFile(const QString& name) const {
     return QStringLiteral("User/") + group + u'/' + student + u'/' + name;
 }
 
-void DamagedRunFixture::beginRow(const char* label) {
-    row_.reset();
-    timer_.reset();
+void DamagedRunFixture::closeProgram() {
     forms::discardAll();
     if (state().hasTestEngine())
         state().dropTestEngine();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     resetState();
     SkinFile::forgetReports();
-    writeSoundFiles();
     state().Lang().setFileName(ProgramFolder::path() + QStringLiteral("\\Zero\\Russian=LANG.TXT"));
+}
+
+void DamagedRunFixture::beginRow(const char* label) {
+    row_.reset();
+    timer_.reset();
+    closeProgram();
+    writeSoundFiles();
     timer_ = std::make_unique<RowTimer>(label);
     row_ = std::make_unique<TestScript>();
 }
@@ -161,6 +165,9 @@ void DamagedRunFixture::writeSoundFiles() const {
     QDir(folder.file(QStringLiteral("User"))).removeRecursively();
     for (const char* log : {"Zero/SN.cfg", "Zero/Logistic.Log", "Zero/SYS.log"})
         QFile::remove(folder.file(QLatin1String(log)));
+    // The copies that damaged files of earlier rows left.
+    for (const QString& copy : QDir(folder.file(QStringLiteral("Zero"))).entryList({QStringLiteral("*.damaged*")}, QDir::Files))
+        QFile::remove(folder.file(QStringLiteral("Zero/") + copy));
     const QString testFolder = ProgramFolder::path() + QStringLiteral("\\Data\\") + test;
     FileSystem::makeFolders(testFolder);
     QuestionFile::write(testFolder + QStringLiteral("\\q1.txt"), question(QStringLiteral("q1")));

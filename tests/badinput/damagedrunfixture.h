@@ -39,6 +39,8 @@ protected:
     QString studentFile(const QString& name) const;
 
     void beginRow(const char* label);
+    // The program is gone, its files stay: the next start is a new sign-in of the row.
+    void closeProgram();
     platform::ui::ScriptedInteraction& talk() const;
 
     // Puts a row's content in place (none: the file is missing).

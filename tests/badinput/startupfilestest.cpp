@@ -74,6 +74,12 @@ TEST_F(StartupFilesTest, DamagedSettingsFile) {
     textForLogs.replace("Logs=1", "Logs=on");
     QByteArray lettersForPassword = sound;
     lettersForPassword.replace("DoVe=1956158315571461150214591762", "DoVe=abcdefghijkl");
+    // Names that lead out of the program's folders; the language file there exists.
+    folder.writeBytes(QStringLiteral("Outside=LANG.TXT"), folder.readBytes(russian));
+    QByteArray languageElsewhere = sound;
+    languageElsewhere.replace("ILang=Russian", "ILang=../Outside");
+    QByteArray skinElsewhere = sound;
+    skinElsewhere.replace("Skin=Sky", "Skin=../Face/Sky");
     struct Row {
         const char* label;
         std::optional<QByteArray> content;
@@ -83,17 +89,21 @@ TEST_F(StartupFilesTest, DamagedSettingsFile) {
         QStringList says;
         bool logsOn;
         bool languageLoaded;
+        QString skin = QStringLiteral("Sky");
     };
     const Row rows[] = {
         {"missing", std::nullopt, QString(), false, {s("Не найден файл настроек")}, true, false},
-        {"empty", QByteArray(), QString(), true, {"[Advance] Logs", "[Advance] Skin", "[Advance] ILang"}, true, false},
+        {"empty", QByteArray(), QString(), true, {"[Advance] Logs", "[Advance] Skin", "[Advance] ILang"}, true, false, QString()},
         {"truncated in the language name", sound.left(sound.indexOf("ILang=") + 9), QString(), true,
          {"Rus=LANG.TXT"}, true, false},
-        {"binary garbage", damage::garbage(), QString(), true, {"[Advance] Logs", "[Advance] ILang"}, true, false},
+        {"binary garbage", damage::garbage(), QString(), true, {"[Advance] Logs", "[Advance] ILang"}, true, false, QString()},
         {"UTF-8", damage::utf8(sound), QString(), true, {"UTF-8"}, true, true},
         {"Logs holds text", textForLogs, QString(), true, {"\"on\""}, true, true},
         // No password matches: the password prompt follows.
         {"the password holds letters", lettersForPassword, QStringLiteral("ADMIN:pa;"), true, {}, true, true},
+        // The settings window takes neither; the start takes no more.
+        {"the language is a path", languageElsewhere, QString(), true, {"[Advance] ILang", "../Outside"}, true, false},
+        {"the skin is a path", skinElsewhere, QString(), true, {"[Advance] Skin", "../Face/Sky"}, true, true, QString()},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -109,6 +119,7 @@ TEST_F(StartupFilesTest, DamagedSettingsFile) {
             EXPECT_TRUE(state().AdminToken.isEmpty());
             EXPECT_EQ(state().LogsOn, row.logsOn);
             EXPECT_EQ(state().Lang().SectionsCount() > 0, row.languageLoaded);
+            EXPECT_EQ(state().SkinName, row.skin);
         }
         // The damaged file is only read.
         if (row.content) {
@@ -134,10 +145,10 @@ TEST_F(StartupFilesTest, DamagedLanguageFile) {
     const Row rows[] = {
         // A language file that does not exist loads as an empty model.
         {"missing", std::nullopt, s("нет файла языка"), missing, missing},
-        // A missing key reads as the missing value.
-        {"empty", QByteArray(), QString(), missing, missing},
+        // A missing key reads as the missing value; a file without a window's texts is named.
+        {"empty", QByteArray(), s("нет ни одного раздела"), missing, missing},
         {"truncated", damage::truncated(sound), QString(), start, missing},
-        {"binary garbage", damage::garbage(), QString(), missing, missing},
+        {"binary garbage", damage::garbage(), s("нет ни одного раздела"), missing, missing},
         {"UTF-8", damage::utf8(sound), "UTF-8", start, last},
     };
     for (const Row& row : rows) {

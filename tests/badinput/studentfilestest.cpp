@@ -102,12 +102,15 @@ TEST_F(StudentFilesTest, DamagedStudentRecord) {
         QString says;
         // The student's name in the registration data after the finish.
         QString name;
+        // The record is kept beside itself.
+        bool kept = true;
     };
     const QString none = ClsINI::missing();
     const Row rows[] = {
-        // A record without section ART starts the totals at 0; the finish adds the section.
-        {"missing", std::nullopt, QString(), none},
-        {"empty", QByteArray(), QString(), none},
+        // The registration writes the record: a listed student without one has lost it. The
+        // totals start at 0; the finish writes the section ART.
+        {"missing", std::nullopt, s("не найден"), none, false},
+        {"empty", QByteArray(), s("пуст"), none, false},
         // Cut inside the registration data: the rewrite at the finish would drop the cut line.
         {"truncated", damage::truncated(sound), s("не читаются"), none},
         {"binary garbage", damage::garbage(), s("не читаются"), none},
@@ -126,15 +129,55 @@ TEST_F(StudentFilesTest, DamagedStudentRecord) {
         ASSERT_TRUE(start());
         EXPECT_TRUE(finish());
         const QStringList messages = talk().texts("message");
-        EXPECT_TRUE(toldOnce(messages, row.says.isEmpty() ? QStringList() : QStringList{"W--W.cfg.damaged", row.says}));
-        if (!row.says.isEmpty()) {
+        const QStringList parts{folder.file(studentFile("W--W.cfg")), row.says, row.kept ? "W--W.cfg.damaged" : ""};
+        EXPECT_TRUE(toldOnce(messages, row.says.isEmpty() ? QStringList() : parts));
+        if (!row.says.isEmpty() && row.kept) {
             EXPECT_EQ(folder.readBytes(studentFile("W--W.cfg.damaged")), *row.content);
         }
+        EXPECT_EQ(folder.exists(studentFile("W--W.cfg.damaged")), !row.says.isEmpty() && row.kept);
         // The totals start from what could be read: this run's 2 points of 2.
         const ClsINI record = model(studentFile("W--W.cfg"));
         EXPECT_EQ(UnscrambleText(record.Value("ART", "r1")), "2");
         EXPECT_EQ(UnscrambleText(record.Value("ART", "r2")), "2");
         EXPECT_EQ(record.Value("Inf", "1"), row.name);
+    }
+}
+
+// Each damage met is kept: the first copy as X.damaged, later ones numbered, none over another,
+// and each message names its own copy.
+TEST_F(StudentFilesTest, EveryDamagedCopyIsKeptBesideTheEarlierOnes) {
+    struct Row {
+        const char* label;
+        QString file;
+        // What the message says besides the copy's name.
+        QString says;
+    };
+    const Row rows[] = {
+        {"run state", studentFile("S--S.cfg"), s("повреждён")},
+        {"student record", studentFile("W--W.cfg"), s("повреждён")},
+        {"results log", "Zero/SN.cfg", s("не читаются")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        beginRow(row.label);
+        const QByteArray damages[] = {damage::garbage(), damage::utf16(soundRecord()), damage::garbage() + "3"};
+        const QString copies[] = {row.file + ".damaged", row.file + ".damaged.2", row.file + ".damaged.3"};
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i + 1);
+            closeProgram();
+            place(row.file, damages[i]);
+            const int before = static_cast<int>(talk().texts("message").size());
+            talk().answerMessage(MsgBox::Ok);
+            ASSERT_TRUE(start());
+            ASSERT_TRUE(finish());
+            const QStringList messages = talk().texts("message").mid(before);
+            EXPECT_TRUE(toldOnce(messages, {folder.file(copies[i]), row.says}));
+            if (i + 1 < 3) {
+                EXPECT_FALSE(messages.join(" ").contains(copies[i + 1])) << messages.join(" | ").toStdString();
+            }
+        }
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(folder.readBytes(copies[i]), damages[i]) << copies[i].toStdString();
     }
 }
 

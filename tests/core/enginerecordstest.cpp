@@ -83,7 +83,7 @@ TEST_F(StudentRecordTest, DamagedTotalsReadZeroAndAreNamed) {
     QStringList faults;
     EXPECT_EQ(record.totals(faults), (StudentRecord::Totals{0, 0, 7, 0}));
     EXPECT_EQ(faults, (QStringList{"[ART] r1", "[ART] r2"}));
-    record.keepDamagedCopy();
+    EXPECT_EQ(record.keepDamagedCopy(), folder.file(s("User/9А/Иванов/W--W.cfg.damaged")));
     EXPECT_EQ(folder.read(s("User/9А/Иванов/W--W.cfg.damaged")), folder.read(s("User/9А/Иванов/W--W.cfg")));
 }
 

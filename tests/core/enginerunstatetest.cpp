@@ -55,7 +55,7 @@ TEST_F(RunStateTest, AFreshStateHoldsTheQuestionsThenInfInTheirOrder) {
 }
 
 TEST_F(RunStateTest, LaterSavesKeepTheFirstValuesAndReplaceCountersAndReport) {
-    const RunState state(userFolder());
+    RunState state(userFolder());
     RunData r = run();
     state.save(r, 1, {0, 2.5});
     r.CurrentIndex = 2;
@@ -73,7 +73,7 @@ TEST_F(RunStateTest, LaterSavesKeepTheFirstValuesAndReplaceCountersAndReport) {
 }
 
 TEST_F(RunStateTest, ARestoreGivesBackTheSavedRunAndItsVariables) {
-    const RunState state(userFolder());
+    RunState state(userFolder());
     state.save(run(), 1, {0, 2.5});
     ASSERT_FALSE(state.damage(1));
     RunData restored;
@@ -151,7 +151,7 @@ TEST_F(RunStateTest, ADamagedStateNamesTheSectionAndKey) {
 }
 
 TEST_F(RunStateTest, OnlyAStateLongerThanSixBytesIsOffered) {
-    const RunState state(userFolder());
+    RunState state(userFolder());
     EXPECT_FALSE(state.offered());
     folder.write(relative(), QStringLiteral("[0]\r\n\r\n"));  // 7 bytes
     EXPECT_TRUE(state.offered());
@@ -165,12 +165,13 @@ TEST_F(RunStateTest, OnlyAStateLongerThanSixBytesIsOffered) {
     EXPECT_EQ(folder.readBytes(relative()), QByteArray());
 }
 
-TEST_F(RunStateTest, ADamagedStateIsKeptAside) {
+TEST_F(RunStateTest, ADamagedStateIsKeptAsideBesideAnEarlierCopy) {
     folder.write(relative(), QStringLiteral("[Inf]\r\nReduce=junk\r\n"));
     folder.write(s("User/9А/Иванов/S--S.cfg.damaged"), QStringLiteral("older"));
-    RunState(userFolder()).setAside();
+    EXPECT_EQ(RunState(userFolder()).setAside(), folder.file(s("User/9А/Иванов/S--S.cfg.damaged.2")));
     EXPECT_FALSE(folder.exists(relative()));
-    EXPECT_EQ(folder.read(s("User/9А/Иванов/S--S.cfg.damaged")), QStringLiteral("[Inf]\r\nReduce=junk\r\n"));
+    EXPECT_EQ(folder.read(s("User/9А/Иванов/S--S.cfg.damaged")), QStringLiteral("older"));
+    EXPECT_EQ(folder.read(s("User/9А/Иванов/S--S.cfg.damaged.2")), QStringLiteral("[Inf]\r\nReduce=junk\r\n"));
 }
 
 }  // namespace

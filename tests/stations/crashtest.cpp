@@ -1,8 +1,9 @@
 // Crash safety: stations killed (SIGKILL) at 200 moments chosen by a seeded generator, over
 // whole runs and often in the middle of finishing one. After every kill each file of the
-// program folder reads without fault, the killed student's run is saved for resuming (and the
-// next start resumes it) or finished and recorded once, and the student's totals are the sum
-// over the student's result records.
+// program folder reads without fault (a torn last line only in a log that the killed station
+// was writing, standing alone once the log goes on; no record file torn), the killed student's
+// run is saved for resuming (and the next start resumes it) or finished and recorded once, and
+// the student's totals are the sum over the student's result records.
 
 #include "stations/folderaudit.h"
 #include "stations/progress.h"
@@ -47,6 +48,7 @@ struct Lane {
 class CrashTest : public testing::Test {
 protected:
     const StationFolder folder{QStringLiteral("Sky")};
+    TornLines torn;
     std::mt19937 random{20260302};
     QElapsedTimer clock;
 
@@ -81,11 +83,15 @@ protected:
         }
     }
 
-    // The program folder after a station of the lane has ended, while those of the other
-    // lanes go on; false on a fault.
-    bool check(Lane& lane, const std::vector<Student>& busy = {}) {
+    // The program folder after a station of the lane has ended (killed, or at the end of its
+    // runs), while those of the other lanes go on; false on a fault.
+    bool check(Lane& lane, bool killed, const std::vector<Student>& busy = {}) {
         EXPECT_THAT(Progress::faults(lane.station->output()), testing::IsEmpty());
-        const FolderAudit audit(busy);
+        // A killed station may have torn the last line of its student's log or of the trace log.
+        torn.setKilledWhileWriting(killed ? QStringList{QStringLiteral("User/%1/%2/SYS.log").arg(lane.student.group, lane.student.name),
+                                                        QStringLiteral("Zero/SYS.log")}
+                                          : QStringList());
+        const FolderAudit audit(busy, &torn);
         EXPECT_THAT(audit.faults(), testing::IsEmpty());
         const FolderAudit::StudentFiles files = audit.student(lane.student);
         const bool finishing = files.run == FolderAudit::Run::Finishing;
@@ -124,7 +130,7 @@ protected:
         lane.station = std::make_unique<StationProcess>(folder.path(), lane.student, 1, random(), kill);
         EXPECT_TRUE(lane.station->killedItself(60000)) << lane.station->output().toStdString();
         follow(lane);
-        return check(lane);
+        return check(lane, true);
     }
 };
 
@@ -155,7 +161,7 @@ TEST_F(CrashTest, AStationKilledAtAnyMomentLeavesItsRunResumableOrRecordedOnce) 
                 continue;
             lane.station->kill();
             follow(lane);
-            ASSERT_TRUE(check(lane, busy(lanes, lane)))
+            ASSERT_TRUE(check(lane, true, busy(lanes, lane)))
                 << "after kill " << lane.kills + 1 << " of " << lane.student.folder().toStdString();
             ++left[lane.saved ? "kills_leaving_a_saved_run" : lane.finishing ? "kills_leaving_entries_to_write" : "kills_leaving_no_run"];
             lane.station.reset();
@@ -171,10 +177,11 @@ TEST_F(CrashTest, AStationKilledAtAnyMomentLeavesItsRunResumableOrRecordedOnce) 
         startStation(lane, 1);
         ASSERT_TRUE(lane.station->finishedWell(60000)) << lane.station->output().toStdString();
         follow(lane);
-        EXPECT_TRUE(check(lane));
+        EXPECT_TRUE(check(lane, false));
         EXPECT_EQ(FolderAudit().student(lane.student).run, FolderAudit::Run::None);
     }
     left["leftover_temporary_files"] = FolderAudit().leftovers();
+    left["torn_lines"] = torn.count();
     for (const auto& [name, count] : left)
         RecordProperty(name, count);
 }
@@ -185,10 +192,12 @@ TEST_F(CrashTest, AFinishKilledAtEachOfItsWritesIsCompletedOnceAtTheNextStart) {
     Lane lane;
     lane.student = {QStringLiteral("9А"), QStringLiteral("Иванов")};
     folder.registerStudent(lane.student);
-    // The finish writes the run's entries into its state, the totals and the result record,
-    // appends the summary line (no whole-file write) and empties the state; the completion at
-    // the next start writes the totals, the result record, the summary log and the state.
-    constexpr int finishWrites = 4;
+    // The finish writes the run's entries into its state and, once it has read the totals,
+    // again with them, then the totals, the result record, the summary log and the emptied
+    // state; the completion at the next start writes the totals, the result record, the summary
+    // log and the state (and the entries with the totals first when the finish had not read
+    // them).
+    constexpr int finishWrites = 6;
     constexpr int completionWrites = 4;
     for (int write = 1; write <= finishWrites; ++write) {
         SCOPED_TRACE(testing::Message() << "killed before write " << write << " of the finish");
@@ -203,7 +212,7 @@ TEST_F(CrashTest, AFinishKilledAtEachOfItsWritesIsCompletedOnceAtTheNextStart) {
         lane.station = std::make_unique<StationProcess>(folder.path(), lane.student, 1, random());
         ASSERT_TRUE(lane.station->finishedWell(60000)) << lane.station->output().toStdString();
         follow(lane);
-        ASSERT_TRUE(check(lane));
+        ASSERT_TRUE(check(lane, false));
         EXPECT_EQ(FolderAudit().student(lane.student).run, FolderAudit::Run::None);
     }
     // The run killed before its first write was resumed and finished; every other one finished

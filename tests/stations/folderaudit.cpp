@@ -56,7 +56,7 @@ std::int32_t share(std::int32_t pct10, std::int32_t answers) {
 
 }  // namespace
 
-FolderAudit::FolderAudit(const std::vector<Student>& busy) {
+FolderAudit::FolderAudit(const std::vector<Student>& busy, TornLines* torn) : torn_(torn ? torn : &none_) {
     const QString root = QDir(ProgramFolder::path()).absolutePath();
     QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
@@ -169,7 +169,7 @@ void FolderAudit::readSummary(const QString& path) {
         const platform::files::FileLock lock(path);
         bytes = FileSystem::readBytes(path);
     }
-    readLog(QStringLiteral("Zero/Logistic.Log"), bytes);
+    readWholeLines(QStringLiteral("Zero/Logistic.Log"), bytes);
     // The caption of a resumed run holds the group in brackets.
     static const QRegularExpression line(QStringLiteral(
         "^\\S+ \\S+ :  \\[(\\S+) \\(?([^ ()]+)\\)? - %1\\] Тест завершён\\. Баллы: [\\d,]+%, верных ответов: [\\d,]+%, "
@@ -186,6 +186,11 @@ void FolderAudit::readSummary(const QString& path) {
 }
 
 void FolderAudit::readLog(const QString& path, const QByteArray& bytes) {
+    for (const QString& what : torn_->check(path, bytes))
+        fault(path, what);
+}
+
+void FolderAudit::readWholeLines(const QString& path, const QByteArray& bytes) {
     if (!bytes.isEmpty() && !bytes.endsWith("\r\n"))
         fault(path, QStringLiteral("the last line is not whole"));
     if (bytes.count('\n') != bytes.count("\r\n") || bytes.count('\r') != bytes.count("\r\n"))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stations/stationfolder.h"
+#include "stations/tornlines.h"
 
 #include <QMap>
 #include <QString>
@@ -11,10 +12,11 @@
 #include <vector>
 
 // Every file of the program folder read as the program reads it, while stations may still be
-// working on it (their students' own files aside): the INI files with the INI class, the question files with the question reader,
-// the logs line by line (the shared ones under their lock), and the students' records, run
-// states, result records and summary lines checked for completeness. Each fault found is
-// noted with the file it is in.
+// working on it (their students' own files aside): the INI files with the INI class, the
+// question files with the question reader, the logs line by line (the shared ones under their
+// lock; TornLines), and the students' records, run states, result records and summary lines
+// checked for completeness. The record files and the summary log are never torn. Each fault
+// found is noted with the file it is in.
 class FolderAudit {
 public:
     // Points, maximum points, right answers, answers given.
@@ -32,8 +34,9 @@ public:
         Run run = Run::None;
     };
 
-    // The files of the busy students, whose stations are still working, are left alone.
-    explicit FolderAudit(const std::vector<Student>& busy = {});
+    // The files of the busy students, whose stations are still working, are left alone. The
+    // logs' torn lines are checked against those seen before (none: no log may hold one).
+    explicit FolderAudit(const std::vector<Student>& busy = {}, TornLines* torn = nullptr);
 
     const QStringList& faults() const { return faults_; }
     StudentFiles student(const Student& student) const { return students_.value(key(student)); }
@@ -52,8 +55,12 @@ private:
     void readResults(const QString& path);
     void readSummary(const QString& path);
     void readLog(const QString& path, const QByteArray& bytes);
+    // A log of whole lines only, each ending with CR LF.
+    void readWholeLines(const QString& path, const QByteArray& bytes);
     void readStudentFile(const QString& path, const QString& group, const QString& name);
 
+    TornLines none_;
+    TornLines* torn_;
     QStringList faults_;
     QMap<QString, StudentFiles> students_;
     int records_ = 0;

@@ -1,5 +1,6 @@
 #include "support/tempprogramfolder.h"
 
+#include "core/scramble.h"
 #include "platform/files/programfolder.h"
 #include "platform/text/codepage.h"
 
@@ -64,6 +65,13 @@ QByteArray TempProgramFolder::readBytes(const QString& relative) const {
 
 QString TempProgramFolder::read(const QString& relative) const {
     return platform::text::CodePage::decode(readBytes(relative));
+}
+
+void TempProgramFolder::writeStudentRecord(const QString& group, const QString& name) const {
+    const QString zero = ScrambleText(QStringLiteral("0"));
+    write(QStringLiteral("User/%1/%2/W--W.cfg").arg(group, name),
+          QStringLiteral("[ART]\r\nr1=%1\r\nr2=%1\r\nr3=%1\r\nr4=%1\r\n\r\n[Inf]\r\n1=%2\r\n2=%3\r\n\r\n[RE]\r\n1=NAME\r\n2=GROUP\r\n\r\n")
+              .arg(zero, name, group));
 }
 
 bool TempProgramFolder::exists(const QString& relative) const {

@@ -24,6 +24,8 @@ public:
     // Reads a file in the code page.
     QString read(const QString& relative) const;
     bool exists(const QString& relative) const;
+    // The record that the registration writes for a student: totals 0, the name and the group.
+    void writeStudentRecord(const QString& group, const QString& name) const;
 
     // Copies a folder of the program's data as the build lays it out ("Zero/Face").
     void copyFromProgramData(const QString& relative) const;

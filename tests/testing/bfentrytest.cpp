@@ -8,6 +8,11 @@
 #include "testing/gf/gf.h"
 #include "testing/zqnt/zqnt.h"
 
+#include <QApplication>
+#include <QEvent>
+
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace MsgBox = platform::ui::MsgBox;
@@ -71,6 +76,27 @@ TEST_F(BFEntryTest, LoadingListsFoldersOfTwoCharactersOrMoreAndTakesTheTexts) {
     click(*bf.Com1);
     EXPECT_FALSE(state().BFOpen);
     EXPECT_EQ(traceTags().last(), QStringLiteral("<ENTER.EXIT:>          Модуль тестирования разгружен."));
+}
+
+// A station stopped while the form loads keeps every line written so far: each line is in the
+// trace log the moment it is written, not kept for the end of the load.
+TEST_F(BFEntryTest, TheLinesOfTheLoadAreInTheTraceLogWhileTheFormTakesItsTexts) {
+    makeFolders({"Data/Physics"});
+    // The start button takes its tip with the form's texts, after the load's first lines.
+    struct TipWatch : QObject {
+        std::function<void()> seen;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::ToolTipChange && watched->objectName() == QStringLiteral("Com3"))
+                seen();
+            return false;
+        }
+    } watch;
+    QStringList atTexts;
+    watch.seen = [&] { atTexts = traceTags(); };
+    qApp->installEventFilter(&watch);
+    open();
+    qApp->removeEventFilter(&watch);
+    EXPECT_EQ(atTexts, (QStringList{QString(45, QLatin1Char('=')), "<ENTER.LOAD:LOAD>       Загрузка модуля тестирования."}));
 }
 
 TEST_F(BFEntryTest, MainShowsTheFormModallyInTheTestingModuleOnly) {
@@ -213,7 +239,7 @@ TEST_F(BFEntryTest, EnterRefusesWithoutATestAStudentOrQuestions) {
 }
 
 TEST_F(BFEntryTest, EnterHandsTheTestToTheEngineAndGivesWayToTheTestWindow) {
-    makeFolders({"User/10A/Ivan"});
+    folder.writeStudentRecord(QStringLiteral("10A"), QStringLiteral("Ivan"));
     copySampleTest(QStringLiteral("Математика"));
     BF& bf = open();
     bf.cbT->setText(QStringLiteral("Математика"));

@@ -201,7 +201,7 @@ namespace {
 class FAddRunTest : public FAddTest {
 protected:
     void SetUp() override {
-        QDir().mkpath(folder.file(QStringLiteral("User/10A/Ivan")));
+        folder.writeStudentRecord(QStringLiteral("10A"), QStringLiteral("Ivan"));
         const QString test = platform::files::ProgramFolder::path() + QStringLiteral("\\Data\\Математика");
         QStringList files;
         for (const QString& file : platform::files::FileSystem::fileNames(test, QStringLiteral("*.txt")))

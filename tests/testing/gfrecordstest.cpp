@@ -168,6 +168,28 @@ TEST_F(RecordsTest, TheFilesOfARunHoldTheirLayout) {
                            "SCAL=3", "SCPR=667", "", ""}));
 }
 
+// The student signed in at two stations: the other one finishes a run between this run's
+// start, which read the totals, and its finish. Both runs stand in the totals.
+TEST_F(RecordsTest, TotalsThatAnotherStationWroteDuringTheRunAreKept) {
+    start();
+    choose(0);
+    answer();
+    ClsINI record;
+    record.setFileName(folder.file(studentFile("W--W.cfg")));
+    const char* other[] = {"3", "5", "1", "2"};
+    for (int i = 0; i < 4; ++i)
+        record.setValue("ART", QStringLiteral("r%1").arg(i + 1), ScrambleText(QString::fromLatin1(other[i])));
+    record.UpdateFile();
+    choose(1);
+    answer();
+    script->answerMessage(Yes);
+    exit();
+    // This run: 6 of 8 points (the question left open counts), 1 right of 2 answers.
+    EXPECT_EQ(recordLines(studentFile("W--W.cfg"), {"Inf", "RE"}),
+              (QStringList{"[ART]", "r1=9", "r2=13", "r3=2", "r4=4", "", "[Inf]", s("1=Иванов"), s("2=9А"), "", "[RE]", "1=NAME",
+                           "2=GROUP", "", ""}));
+}
+
 TEST_F(RecordsTest, APreviewWritesNoFileAndTellsWhetherTheAnswerWasRight) {
     for (const bool right : {true, false}) {
         SCOPED_TRACE(right);
@@ -192,10 +214,12 @@ TEST_F(RecordsTest, APreviewWritesNoFileAndTellsWhetherTheAnswerWasRight) {
         EXPECT_EQ(state().RunMode, State::AdminAtWork);
         EXPECT_FALSE(state().hasTestEngine());
         // No record of the run. The view switch loads the administration windows it hides,
-        // which only add to the trace log and write the student report.
+        // which only add to the trace log (under its lock, whose holder file stays beside it)
+        // and write the student report.
         const auto records = [this](QMap<QString, QByteArray> all) {
             for (const char* administration : {"Zero/SYS.log", "Информация о студентах.txt"})
                 all.remove(folder.file(QString::fromUtf8(administration)));
+            all.removeIf([](const auto& file) { return file.key().contains(QStringLiteral("/.holder.")); });
             return all;
         };
         EXPECT_EQ(records(files()), records(before));

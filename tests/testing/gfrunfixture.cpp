@@ -114,10 +114,7 @@ void RunFixture::writeGrades(const std::vector<std::tuple<int, int, QString>>& r
 }
 
 void RunFixture::registerStudent() const {
-    const QString zero = ScrambleText(QStringLiteral("0"));
-    folder.write(studentFile(QStringLiteral("W--W.cfg")),
-                 QStringLiteral("[ART]\r\nr1=%1\r\nr2=%1\r\nr3=%1\r\nr4=%1\r\n\r\n[Inf]\r\n1=%2\r\n2=%3\r\n\r\n[RE]\r\n1=NAME\r\n2=GROUP\r\n\r\n")
-                     .arg(zero, student, group));
+    folder.writeStudentRecord(group, student);
     folder.write(studentFile(QStringLiteral("SYS.log")), QStringLiteral("registered\r\n"));
 }
 

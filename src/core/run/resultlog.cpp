@@ -20,12 +20,12 @@ QByteArray tail(const QByteArray& content, qint64 after) {
 }
 
 // A log that the rewrite would lose lines of is kept as it was first.
-void keepIfDamaged(const ClsINI& ini, const QByteArray& content, bool* keptDamaged) {
+void keepIfDamaged(const ClsINI& ini, QString* keptCopy) {
     if (ini.unreadLines() == 0)
         return;
-    FileSystem::writeBytes(ResultLog::resultsDamagedPath(), content);
-    if (keptDamaged)
-        *keptDamaged = true;
+    const QString copy = FileSystem::keepDamagedCopy(ResultLog::resultsPath());
+    if (keptCopy)
+        *keptCopy = copy;
 }
 
 void append(ClsINI& ini, const ResultLog::Record& record) {
@@ -62,8 +62,6 @@ QString ResultLog::resultsPath() { return ProgramFolder::path() + QStringLiteral
 
 QString ResultLog::summaryPath() { return ProgramFolder::path() + QStringLiteral("\\Zero\\Logistic.Log"); }
 
-QString ResultLog::resultsDamagedPath() { return resultsPath() + QStringLiteral(".damaged"); }
-
 const QStringList& ResultLog::keys() {
     static const QStringList names = {QStringLiteral("WHOS"), QStringLiteral("GRDE"), QStringLiteral("WHAT"), QStringLiteral("WHEN"),
                                       QStringLiteral("WHNN"), QStringLiteral("PRE"),  QStringLiteral("BL"),   QStringLiteral("RA"),
@@ -92,12 +90,12 @@ ResultLog::Record ResultLog::fromValues(const QStringList& values) {
     return {values[0], values[1], values[2], values[3], values[4], values[5], number(6), number(7), number(8), number(9), number(10)};
 }
 
-QString ResultLog::appendRecord(const Record& record, bool* keptDamaged) {
+QString ResultLog::appendRecord(const Record& record, QString* keptCopy) {
     QString name;
     FileSystem::modifyBytes(resultsPath(), [&](const QByteArray& content) {
         ClsINI ini;
         ini.parse(content);
-        keepIfDamaged(ini, content, keptDamaged);
+        keepIfDamaged(ini, keptCopy);
         append(ini, record);
         name = ini.SectionName(ini.SectionsCount());
         return ini.serialize();
@@ -105,9 +103,15 @@ QString ResultLog::appendRecord(const Record& record, bool* keptDamaged) {
     return name;
 }
 
-void ResultLog::appendSummary(const QString& line) { FileSystem::appendText(summaryPath(), line + QStringLiteral("\r\n")); }
+// The line stands whole or not at all: the log is rewritten with it, not appended to, so that
+// a kill cannot tear it. A torn last line that an append left is ended first.
+void ResultLog::appendSummary(const QString& line) {
+    FileSystem::modifyBytes(summaryPath(), [&line](const QByteArray& content) {
+        return content + FileSystem::lineBreakToEnd(content) + CodePage::encode(line) + QByteArrayLiteral("\r\n");
+    });
+}
 
-void ResultLog::appendRecordOnce(const Record& record, qint64 after, bool* keptDamaged) {
+void ResultLog::appendRecordOnce(const Record& record, qint64 after, QString* keptCopy) {
     FileSystem::modifyBytes(resultsPath(), [&](const QByteArray& content) {
         ClsINI written;
         written.parse(tail(content, after));
@@ -117,7 +121,7 @@ void ResultLog::appendRecordOnce(const Record& record, qint64 after, bool* keptD
                 return content;
         ClsINI ini;
         ini.parse(content);
-        keepIfDamaged(ini, content, keptDamaged);
+        keepIfDamaged(ini, keptCopy);
         append(ini, record);
         return ini.serialize();
     });
@@ -125,9 +129,10 @@ void ResultLog::appendRecordOnce(const Record& record, qint64 after, bool* keptD
 
 void ResultLog::appendSummaryOnce(const QString& line, qint64 after) {
     FileSystem::modifyBytes(summaryPath(), [&](const QByteArray& content) {
+        const QByteArray ended = content + FileSystem::lineBreakToEnd(content);
         const QByteArray bytes = CodePage::encode(line);
-        if (tail(content, after).split('\n').contains(bytes + '\r'))
-            return content;
-        return content + bytes + QByteArrayLiteral("\r\n");
+        if (tail(ended, after).split('\n').contains(bytes + '\r'))
+            return ended;
+        return ended + bytes + QByteArrayLiteral("\r\n");
     });
 }

@@ -27,7 +27,6 @@ public:
 
     static QString resultsPath();
     static QString summaryPath();
-    static QString resultsDamagedPath();
 
     // The keys of a record in the order they are written (WHOS ... SCPR), and a record's
     // plain values in that order.
@@ -38,16 +37,17 @@ public:
 
     // Appends a section named by the number of sections before plus 1 (the next free number
     // when a section of that name is already there); returns the name. A log holding lines
-    // that are no INI text, which the rewrite loses, is first kept as it was at
-    // resultsDamagedPath(); keptDamaged then becomes true.
-    static QString appendRecord(const Record& record, bool* keptDamaged = nullptr);
-    // Appends one line and CR LF.
+    // that are no INI text, which the rewrite loses, is first kept as it was
+    // (FileSystem::keepDamagedCopy); keptCopy then names the copy.
+    static QString appendRecord(const Record& record, QString* keptCopy = nullptr);
+    // Adds one line and CR LF at the end of the summary log, rewriting the log whole, so that
+    // the line is never torn.
     static void appendSummary(const QString& line);
 
     // The same for a second attempt after the program stopped while writing a run's entries:
     // an entry equal to the one given that begins at or after byte `after` of its file (the
     // file's length when the run finished) is that run's, and is not written again. A file
     // shorter than that has been emptied since and is searched whole.
-    static void appendRecordOnce(const Record& record, qint64 after, bool* keptDamaged = nullptr);
+    static void appendRecordOnce(const Record& record, qint64 after, QString* keptCopy = nullptr);
     static void appendSummaryOnce(const QString& line, qint64 after);
 };

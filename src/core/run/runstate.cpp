@@ -23,6 +23,9 @@ const QString ResultsLengthKey = QStringLiteral("SNLength");
 const QString SummaryLengthKey = QStringLiteral("LogLength");
 
 QString counterKey(std::size_t j) { return QStringLiteral("r") + QString::number(j); }
+// A finished run's own figures, and the student's totals it was added to.
+QString runKey(std::size_t i) { return QStringLiteral("d") + QString::number(i + 1); }
+QString readKey(std::size_t i) { return QStringLiteral("t") + QString::number(i + 1); }
 QString variableKey(int j) { return QStringLiteral("p") + QString::number(j); }
 
 // The plain text of a stored value; nothing when it is not scrambled text.
@@ -84,6 +87,8 @@ QString fault(const QString& section, const QString& key, const QString& what) {
 
 RunState::RunState(const QString& userFolder) : path_(userFolder + QStringLiteral("\\S--S.cfg")) {}
 
+RunState::~RunState() = default;
+
 bool RunState::offered() const { return FileSystem::isFile(path_) && FileSystem::length(path_) > 6; }
 
 bool RunState::readable() const { return FileSystem::isFile(path_) && FileSystem::length(path_) >= 6; }
@@ -93,21 +98,42 @@ void RunState::load(ClsINI& ini) const {
         ini.parse(FileSystem::readBytes(path_));
 }
 
-void RunState::save(const RunData& run, int count, const std::vector<double>& variables) const {
-    ClsINI ini;
-    load(ini);
+ClsINI& RunState::held() {
+    if (!held_) {
+        answered_.clear();
+        auto ini = std::make_unique<ClsINI>();
+        load(*ini);
+        held_ = std::move(ini);
+    }
+    return *held_;
+}
+
+void RunState::write(const QByteArray& bytes, bool keepHeld) {
+    if (!keepHeld)
+        held_.reset();
+    FileSystem::writeBytesLocked(path_, bytes);
+}
+
+void RunState::save(const RunData& run, int count, const std::vector<double>& variables) {
+    ClsINI& ini = held();
     const auto addOnce = [&ini](const QString& section, const QString& key, const auto& value) {
         if (!ini.ValueExists(section, key))
             ini.AddValue(section, key, ScrambleText(value()));
     };
-    for (int i = 0; i <= run.lastIndex(); ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        const QString section = QString::number(i);
+    // Every section once; then only the answers given since.
+    const auto questions = static_cast<std::size_t>(run.lastIndex() + 1);
+    const bool complete = answered_.size() == questions;
+    answered_.resize(questions);
+    for (std::size_t at = 0; at < questions; ++at) {
+        if (complete && (answered_[at] || run.Answers[at].isEmpty()))
+            continue;
+        const QString section = QString::number(at);
         ini.AddSection(section);
         addOnce(section, QStringLiteral("File"), [&] { return run.QuestionFiles[at]; });
         if (!run.Answers[at].isEmpty())
             addOnce(section, QStringLiteral("Ans"), [&] { return run.Answers[at]; });
         addOnce(section, QStringLiteral("Quir"), [&] { return QString::number(run.QuestionOrder[at]); });
+        answered_[at] = ini.ValueExists(section, QStringLiteral("Ans"));
     }
     const QString current = QString::number(run.CurrentIndex);
     for (int j = 0; j <= count; ++j) {
@@ -124,7 +150,7 @@ void RunState::save(const RunData& run, int count, const std::vector<double>& va
     addOnce(Inf, QStringLiteral("Caption"), [&] { return run.TestCaption; });
     addOnce(Inf, QStringLiteral("Redict"), [&] { return QString::number(run.CurrentIndex); });
     addOnce(Inf, QStringLiteral("Reduce"), [&] { return QString::number(run.lastIndex() + 1); });
-    FileSystem::writeBytes(path_, ini.serialize());
+    write(ini.serialize(), true);
 }
 
 std::optional<QString> RunState::damage(int runLength) const {
@@ -180,9 +206,9 @@ std::optional<QString> RunState::damage(int runLength) const {
     return std::nullopt;
 }
 
-void RunState::restore(RunData& run) const {
-    ClsINI ini;
-    load(ini);
+void RunState::restore(RunData& run) {
+    held_.reset();
+    const ClsINI& ini = held();
     const auto has = [&ini](const QString& key) { return ini.ValueExists(Inf, key); };
     const auto text = [&ini](const QString& section, const QString& key) {
         return UnscrambleText(ini.Value(section, key));
@@ -219,12 +245,10 @@ void RunState::restore(RunData& run) const {
 }
 
 bool RunState::restoreVariables(int index, int count, std::vector<double>& variables) const {
-    ClsINI ini;
-    try {
-        load(ini);
-    } catch (const platform::Error&) {
+    ClsINI read;
+    if (!held_ && !platform::ignoreErrors([&] { load(read); }))
         return false;
-    }
+    const ClsINI& ini = held_ ? *held_ : read;
     const QString section = QString::number(index);
     std::vector<double> restored = variables;
     for (int j = 0; j <= count; ++j) {
@@ -239,18 +263,21 @@ bool RunState::restoreVariables(int index, int count, std::vector<double>& varia
     return true;
 }
 
-void RunState::saveFinished(const FinishedRun& finished) const {
+void RunState::saveFinished(const FinishedRun& finished) {
     ClsINI ini;
     const auto add = [&ini](const QString& key, const QString& value) { ini.AddValue(Fin, key, ScrambleText(value)); };
-    for (std::size_t i = 0; i < finished.totals.size(); ++i)
-        add(QStringLiteral("r") + QString::number(i + 1), QString::number(finished.totals[i]));
+    for (std::size_t i = 0; i < finished.run.size(); ++i)
+        add(runKey(i), QString::number(finished.run[i]));
+    if (finished.totalsRead)
+        for (std::size_t i = 0; i < finished.totalsRead->size(); ++i)
+            add(readKey(i), QString::number((*finished.totalsRead)[i]));
     const QStringList values = ResultLog::values(finished.record);
     for (qsizetype i = 0; i < values.size(); ++i)
         add(ResultLog::keys()[i], values[i]);
     add(SummaryKey, finished.summary);
     add(ResultsLengthKey, QString::number(finished.resultsLength));
     add(SummaryLengthKey, QString::number(finished.summaryLength));
-    FileSystem::writeBytes(path_, ini.serialize());
+    write(ini.serialize());
 }
 
 bool RunState::holdsFinished() const {
@@ -277,13 +304,19 @@ FinishedRun RunState::finished() const {
             platform::Error::raise(platform::Error::TypeMismatch, QStringLiteral("[%1] %2").arg(Fin, key));
         return value;
     };
-    FinishedRun finished;
-    for (std::size_t i = 0; i < finished.totals.size(); ++i) {
-        const QString key = QStringLiteral("r") + QString::number(i + 1);
-        const qint64 total = whole(key);
-        if (total < std::numeric_limits<std::int32_t>::min() || total > std::numeric_limits<std::int32_t>::max())
+    const auto long32 = [&whole](const QString& key) {
+        const qint64 value = whole(key);
+        if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
             platform::Error::raise(platform::Error::Overflow, QStringLiteral("[%1] %2").arg(Fin, key));
-        finished.totals[i] = static_cast<std::int32_t>(total);
+        return static_cast<std::int32_t>(value);
+    };
+    FinishedRun finished;
+    for (std::size_t i = 0; i < finished.run.size(); ++i)
+        finished.run[i] = long32(runKey(i));
+    if (ini.ValueExists(Fin, readKey(0))) {
+        finished.totalsRead.emplace();
+        for (std::size_t i = 0; i < finished.totalsRead->size(); ++i)
+            (*finished.totalsRead)[i] = long32(readKey(i));
     }
     QStringList values;
     for (const QString& key : ResultLog::keys())
@@ -295,11 +328,13 @@ FinishedRun RunState::finished() const {
     return finished;
 }
 
-void RunState::truncate() const { FileSystem::writeBytes(path_, QByteArray()); }
+void RunState::truncate() { write(QByteArray()); }
 
-void RunState::empty() const { FileSystem::writeBytes(path_, QByteArrayLiteral("\r\n")); }
+void RunState::empty() { write(QByteArrayLiteral("\r\n")); }
 
-void RunState::setAside() const {
-    FileSystem::copyFile(path_, damagedPath(), true);
+QString RunState::setAside() {
+    held_.reset();
+    const QString copy = FileSystem::keepDamagedCopy(path_);
     FileSystem::remove(path_);
+    return copy;
 }

@@ -10,8 +10,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <algorithm>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform::files {
 
@@ -31,6 +36,17 @@ std::function<void()>& beforeCommit() {
 void requireFolderOf(const QString& real) {
     if (!QFileInfo(QFileInfo(real).path()).isDir())
         fail(Error::PathNotFound, real);
+}
+
+// The file's lock; Error 76 when its folder is missing (looked for only then, as every log
+// line takes a lock).
+FileLock lockOf(const QString& real) {
+    try {
+        return FileLock(real);
+    } catch (const Error&) {
+        requireFolderOf(real);
+        throw;
+    }
 }
 
 QByteArray readReal(const QString& real) {
@@ -155,17 +171,40 @@ void FileSystem::writeBytes(const QString& path, const QByteArray& bytes) {
     writeReal(Paths::resolve(path), bytes);
 }
 
+void FileSystem::writeBytesLocked(const QString& path, const QByteArray& bytes) {
+    const QString real = Paths::resolve(path);
+    const FileLock lock = lockOf(real);
+    writeReal(real, bytes);
+}
+
 void FileSystem::writeText(const QString& path, const QString& text) {
     writeBytes(path, CodePage::encode(text));
 }
 
+QByteArray FileSystem::lineBreakToEnd(const QByteArray& content) {
+    if (content.isEmpty() || content.endsWith("\r\n"))
+        return {};
+    return content.endsWith('\r') ? QByteArrayLiteral("\n") : QByteArrayLiteral("\r\n");
+}
+
 void FileSystem::appendBytes(const QString& path, const QByteArray& bytes) {
     const QString real = Paths::resolve(path);
-    requireFolderOf(real);
-    const FileLock lock(real);
-    QFile out(real);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Append) || out.write(bytes) != bytes.size()
-        || !out.flush())
+    const FileLock lock = lockOf(real);
+    const QByteArray name = QFile::encodeName(real);
+    const int fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        fail(Error::AccessError, real);
+    const auto closed = qScopeGuard([fd] { ::close(fd); });
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        fail(Error::AccessError, real);
+    char end[2] = {};
+    const qint64 endSize = std::min<qint64>(info.st_size, 2);
+    if (endSize > 0 && ::pread(fd, end, static_cast<std::size_t>(endSize), info.st_size - endSize) != endSize)
+        fail(Error::AccessError, real);
+    // One write, so that a kill leaves a prefix of it and nothing else.
+    const QByteArray record = lineBreakToEnd(QByteArray(end, static_cast<qsizetype>(endSize))) + bytes;
+    if (::write(fd, record.constData(), static_cast<std::size_t>(record.size())) != record.size())
         fail(Error::AccessError, real);
 }
 
@@ -187,6 +226,26 @@ void FileSystem::modifyText(const QString& path,
     modifyBytes(path, [&change](const QByteArray& bytes) {
         return CodePage::encode(change(CodePage::decode(bytes)));
     });
+}
+
+QString FileSystem::keepDamagedCopy(const QString& path) {
+    const QString real = Paths::resolve(path);
+    const QByteArray bytes = readReal(real);
+    for (int number = 1;; ++number) {
+        const QString copy = Paths::resolve(real + QStringLiteral(".damaged") +
+                                            (number == 1 ? QString() : u'.' + QString::number(number)));
+        // Made only when it does not exist, so that two stations never share a name.
+        QFile out(copy);
+        if (out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (out.write(bytes) != bytes.size() || !out.flush()) {
+                out.remove();
+                fail(Error::AccessError, copy);
+            }
+            return copy;
+        }
+        if (!QFileInfo::exists(copy))
+            fail(Error::AccessError, copy);
+    }
 }
 
 void FileSystem::remove(const QString& path) {

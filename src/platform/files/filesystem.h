@@ -26,15 +26,30 @@ public:
     // Atomic whole-file writes: a temporary file in the same folder renamed over the old one.
     static void writeBytes(const QString& path, const QByteArray& bytes);
     static void writeText(const QString& path, const QString& text);
+    // The same under the file's lock, for a file that another station may change at the same
+    // time.
+    static void writeBytesLocked(const QString& path, const QByteArray& bytes);
 
-    // Appends under the file's lock (for files that several stations share).
+    // Appends a record of whole lines (each ending with CR LF) under the file's lock, in one
+    // write and without a sync to disk: a kill can cut it, leaving a torn last line. A record
+    // never joins such a line: when the file does not end with CR LF, the torn line is ended
+    // first (lineBreakToEnd), so that it stays one damaged line and the record starts on a
+    // line of its own.
     static void appendBytes(const QString& path, const QByteArray& bytes);
     static void appendText(const QString& path, const QString& text);
+    // What ends the torn last line of a content: nothing when it is empty or ends with CR LF,
+    // LF after a lone CR, CR LF otherwise.
+    static QByteArray lineBreakToEnd(const QByteArray& content);
 
     // Read-change-write under the file's lock, written atomically. change receives the
     // current content (empty when the file does not exist) and returns the new one.
     static void modifyBytes(const QString& path, const std::function<QByteArray(const QByteArray&)>& change);
     static void modifyText(const QString& path, const std::function<QString(const QString&)>& change);
+
+    // Keeps a copy of a damaged file beside it before the file is replaced: "<name>.damaged",
+    // or, when that is taken, the first free of "<name>.damaged.2", "<name>.damaged.3" and so on;
+    // never over an earlier copy. Returns the real path of the copy.
+    static QString keepDamagedCopy(const QString& path);
 
     static void remove(const QString& path);          // a file; Error 53 when missing
     static void makeFolder(const QString& path);      // one level; Error 75 when it exists or fails

@@ -52,6 +52,13 @@ QString Paths::resolve(const QString& path) {
         first = folderParts.size();
     }
 
+    // A path that exists as written matches exactly in every component.
+    QString exact = real;
+    for (qsizetype i = first; i < parts.size(); ++i)
+        exact += QLatin1Char('/') + parts[i];
+    if (!exact.isEmpty() && QFileInfo::exists(exact))
+        return exact;
+
     bool matching = true;
     for (qsizetype i = first; i < parts.size(); ++i) {
         QString next = real + QLatin1Char('/') + parts[i];

@@ -15,6 +15,10 @@ QDateTime Clock::now() {
     return fixedMoment() ? *fixedMoment() : QDateTime::currentDateTime();
 }
 
+qint64 Clock::msecsSinceEpoch() {
+    return fixedMoment() ? fixedMoment()->toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
+}
+
 double Clock::timer() {
     const QTime t = time();
     return t.msecsSinceStartOfDay() / 1000.0;

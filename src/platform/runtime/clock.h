@@ -9,6 +9,8 @@ namespace platform::runtime {
 class Clock {
 public:
     static QDateTime now();
+    // The same moment as milliseconds since the epoch, without the local time's conversion.
+    static qint64 msecsSinceEpoch();
     static QDate date() { return now().date(); }
     static QTime time() { return now().time(); }
     // Seconds since midnight, with fractions.

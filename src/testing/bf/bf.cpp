@@ -6,7 +6,6 @@
 #include "core/log.h"
 #include "core/product.h"
 #include "core/state.h"
-#include "core/traceloghold.h"
 #include "platform/errors/error.h"
 #include "platform/files/clsini.h"
 #include "platform/files/filesystem.h"
@@ -120,8 +119,6 @@ void BF::Form_Load() {
         unload();
         return;
     }
-    // A line for every test: one append of the shared log for all of them.
-    const TraceLogHold held;
     setCaption(ProductTitle() + QStringLiteral(" Регистрация."));
     ltN->BackedCol(BackColor(), BoxColour);
     ltG->BackedCol(BackColor(), BoxColour);

@@ -25,8 +25,6 @@
 #include "testing/gf/gf.h"
 #include "testing/zqcentral/zqcentral.h"
 
-#include <QScopeGuard>
-
 using platform::files::FileSystem;
 using platform::files::Paths;
 using platform::text::Conversions;
@@ -54,13 +52,12 @@ void ZQNT::Log(const QString& ST, bool DAA) const {
 }
 
 void ZQNT::Kate(const QStringList& FList, int FNum, bool ByRand, const QString& Cap, const QString& tCap) {
-    log_.hold();
-    const auto released = qScopeGuard([this] { log_.release(); });
     platform::runtime::Random::randomize();
     run_.ReportStack.clear();
     run_.UserFolder = platform::files::ProgramFolder::path() + QStringLiteral("\\User\\") + run_.Group +
                       QStringLiteral("\\") + run_.MyName;
     log_.setPath(run_.UserFolder + QStringLiteral("\\SYS.log"));
+    runState_ = std::make_unique<RunState>(run_.UserFolder);
     run_.TestCaption = tCap;
     Log(QString(59, u'='));
     Log(QStringLiteral("<SYS:KAT:BN>Начало теста для ") + run_.MyName + u'(' + run_.Group + u')');
@@ -74,7 +71,7 @@ void ZQNT::Kate(const QStringList& FList, int FNum, bool ByRand, const QString& 
     if (!preview()) {
         completeFinishedRun();
         readTotals();
-        if (RunState(run_.UserFolder).offered())
+        if (runState_->offered())
             LoadState(-1, true);
     }
     if (run_.QuestionFiles[0].size() <= 2)
@@ -136,6 +133,14 @@ int ZQNT::runLength(int FNum) {
 
 void ZQNT::readTotals() {
     const StudentRecord record(run_.UserFolder);
+    // The registration writes the record: a listed student without one has lost it.
+    const bool missing = !FileSystem::isFile(record.path());
+    if (missing || FileSystem::length(record.path()) == 0) {
+        warn(QStringLiteral("Ученик %1 (%2): файл %3 %4; итоги ученика начинаются с нуля.")
+                 .arg(run_.MyName, run_.Group, Paths::resolve(record.path()),
+                      missing ? QStringLiteral("не найден") : QStringLiteral("пуст")));
+        return;
+    }
     QStringList faults;
     StudentRecord::Totals totals{};
     try {
@@ -149,11 +154,11 @@ void ZQNT::readTotals() {
     run_.Counters[RunData::TotalAnswered] = totals[3];
     if (faults.isEmpty())
         return;
-    const bool kept = platform::ignoreErrors([&] { record.keepDamagedCopy(); });
+    QString copy;
+    platform::ignoreErrors([&] { copy = record.keepDamagedCopy(); });
     warn(QStringLiteral("Ученик %1 (%2): файл %3 повреждён (%4); повреждённые итоги начинаются с нуля.%5")
              .arg(run_.MyName, run_.Group, Paths::resolve(record.path()), faults.join(QStringLiteral(", ")),
-                  kept ? QStringLiteral("\r\nПрежний файл сохранён как %1.").arg(Paths::resolve(record.damagedPath()))
-                       : QString()));
+                  copy.isEmpty() ? QString() : QStringLiteral("\r\nПрежний файл сохранён как %1.").arg(copy)));
 }
 
 void ZQNT::chooseQuestions(const QStringList& FList, int FNum, bool ByRand) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 
 class RunFigures;
 class RunState;
@@ -68,9 +69,9 @@ private:
 
     void SaveState(int count);
     void LoadState(int count, bool ask);
-    void restoreRun(const RunState& file);
+    void restoreRun();
     // Keeps a damaged state beside itself and tells the user what happens instead.
-    void setStateAside(const RunState& file, const QString& fault, const QString& consequence);
+    void setStateAside(const QString& fault, const QString& consequence);
 
     void ComputeVariables();
     // Fills VarValues from a variable block and gives its count; errors of the block and of
@@ -99,7 +100,8 @@ private:
     void completeFinishedRun();
 
     RunData run_;
-    // Written line by line outside the engine's own steps, in one append per step inside them.
+    // The run state of the student's folder, from Kate on.
+    std::unique_ptr<RunState> runState_;
     mutable StudentLog log_;
     bool ended_ = false;
     bool saveFaultShown_ = false;

@@ -11,11 +11,7 @@
 #include "testing/gf/gf.h"
 #include "testing/zqcentral/zqcentral.h"
 
-#include <QScopeGuard>
-
 void ZQNT::CheckAns(const QString& Ans, bool GetOK) {
-    log_.hold();
-    const auto released = qScopeGuard([this] { log_.release(); });
     Log(QStringLiteral("<SYS:CHA:B>"));
     if (!Ans.isEmpty() && GetOK)
         scoreAnswer(Ans);

@@ -27,8 +27,6 @@
 #include "platform/ui/mdiform.h"
 #include "testing/gf/gf.h"
 
-#include <QScopeGuard>
-
 #include <limits>
 #include <optional>
 
@@ -37,8 +35,6 @@ using platform::files::Paths;
 using platform::text::Conversions;
 
 void ZQNT::Crack(bool CRC) {
-    log_.hold();
-    const auto released = qScopeGuard([this] { log_.release(); });
     State& s = state();
     if (s.RunMode == State::RunFinished) {
         CloseAll();
@@ -60,7 +56,7 @@ void ZQNT::Crack(bool CRC) {
         // The run state gives way to the run's entries until they are written. A state that
         // cannot be written is reported when it is emptied.
         finished = finishedRun(figures, CRC);
-        platform::ignoreErrors([&] { RunState(run_.UserFolder).saveFinished(*finished); });
+        platform::ignoreErrors([&] { runState_->saveFinished(*finished); });
     }
     Log(QStringLiteral("<SYS:CRK:B>"));
 
@@ -101,7 +97,7 @@ void ZQNT::Crack(bool CRC) {
 FinishedRun ZQNT::finishedRun(const RunFigures& figures, bool CRC) const {
     const auto& c = run_.Counters;
     FinishedRun finished;
-    finished.totals = {c[RunData::TotalScore], c[RunData::TotalMaxScore], c[RunData::TotalRight], c[RunData::TotalAnswered]};
+    finished.run = {c[RunData::RunScore], c[RunData::RunMaxScore], c[RunData::RunRight], c[RunData::RunAnswered]};
     const QDateTime now = platform::runtime::Clock::now();
     ResultLog::Record& result = finished.record;
     result.who = run_.MyName;
@@ -128,21 +124,31 @@ FinishedRun ZQNT::finishedRun(const RunFigures& figures, bool CRC) const {
 
 void ZQNT::writeRecords(const FinishedRun& finished, bool again) {
     try {
-        StudentRecord(run_.UserFolder).setTotals(finished.totals);
+        // Added to the totals as they are now, which another station may have changed since
+        // the start; the run state first notes what was read, so that a second attempt can
+        // tell whether the totals were written.
+        const StudentRecord record(run_.UserFolder);
+        if (again && finished.totalsRead)
+            record.addRunOnce(finished.run, *finished.totalsRead);
+        else
+            record.addRun(finished.run, [&](const StudentRecord::Totals& read) {
+                FinishedRun noted = finished;
+                noted.totalsRead = read;
+                platform::ignoreErrors([&] { runState_->saveFinished(noted); });
+            });
     } catch (const platform::Error& error) {
         warn(QStringLiteral("Итоги ученика %1 (%2) не записаны: %3").arg(run_.MyName, run_.Group, error.message()));
     }
     try {
-        bool keptDamaged = false;
+        QString keptCopy;
         if (again)
-            ResultLog::appendRecordOnce(finished.record, finished.resultsLength, &keptDamaged);
+            ResultLog::appendRecordOnce(finished.record, finished.resultsLength, &keptCopy);
         else
-            ResultLog::appendRecord(finished.record, &keptDamaged);
-        if (keptDamaged)
+            ResultLog::appendRecord(finished.record, &keptCopy);
+        if (!keptCopy.isEmpty())
             warn(QStringLiteral("В журнале результатов %1 были строки, которые не читаются. Результат ученика %2 (%3) "
                                 "записан; прежний файл сохранён как %4.")
-                     .arg(Paths::resolve(ResultLog::resultsPath()), run_.MyName, run_.Group,
-                          Paths::resolve(ResultLog::resultsDamagedPath())));
+                     .arg(Paths::resolve(ResultLog::resultsPath()), run_.MyName, run_.Group, keptCopy));
     } catch (const platform::Error& error) {
         warn(QStringLiteral("Результат ученика %1 (%2) не записан в журнал результатов: %3")
                  .arg(run_.MyName, run_.Group, error.message()));
@@ -156,7 +162,7 @@ void ZQNT::writeRecords(const FinishedRun& finished, bool again) {
         warn(QStringLiteral("Итог теста ученика %1 (%2) не записан в сводку: %3").arg(run_.MyName, run_.Group, error.message()));
     }
     try {
-        RunState(run_.UserFolder).empty();
+        runState_->empty();
     } catch (const platform::Error& error) {
         warn(QStringLiteral("Ход законченного теста ученика %1 (%2) не удалось стереть: %3")
                  .arg(run_.MyName, run_.Group, error.message()));
@@ -164,14 +170,14 @@ void ZQNT::writeRecords(const FinishedRun& finished, bool again) {
 }
 
 void ZQNT::completeFinishedRun() {
-    const RunState file(run_.UserFolder);
+    const RunState& file = *runState_;
     if (!file.holdsFinished())
         return;
     FinishedRun finished;
     try {
         finished = file.finished();
     } catch (const platform::Error& error) {
-        setStateAside(file, error.message(), QStringLiteral("Результат прерванного теста не записан"));
+        setStateAside(error.message(), QStringLiteral("Результат прерванного теста не записан"));
         return;
     }
     Log(QStringLiteral("<SYS:KAT:FIN>Дописан результат теста, прерванного при завершении."));

@@ -21,9 +21,8 @@ void ZQNT::SaveState(int count) {
     if (preview())
         return;
     Log(QStringLiteral("<SYS:STC:B>"));
-    const RunState file(run_.UserFolder);
     try {
-        file.save(run_, count, state().VarValues);
+        runState_->save(run_, count, state().VarValues);
     } catch (const platform::Error& error) {
         if (!saveFaultShown_)
             warn(QStringLiteral("Ход теста ученика %1 (%2) не сохраняется: %3\r\nТест идёт дальше; если программа "
@@ -38,18 +37,18 @@ void ZQNT::LoadState(int count, bool ask) {
     if (preview())
         return;
     Log(QStringLiteral("<SYS:RTS:B>"));
-    const RunState file(run_.UserFolder);
+    RunState& file = *runState_;
     if (!file.readable())
         return;
     if (ask) {
         if (const auto damage = file.damage(run_.lastIndex() + 1)) {
-            setStateAside(file, *damage, QStringLiteral("Тест начинается заново"));
+            setStateAside(*damage, QStringLiteral("Тест начинается заново"));
         } else {
             const QString question = WithLineBreaks(state().Lang().Value(QStringLiteral("ERROR"), QStringLiteral("000")));
             switch (Interaction::current().messageBox(question, MsgBox::YesNoCancel + MsgBox::Question, ProductTitle())) {
             case MsgBox::Yes:
                 Log(QStringLiteral("<SYS:RTS:NTLB>Пользователь загружает незавершенный тест."));
-                restoreRun(file);
+                restoreRun();
                 Log(QStringLiteral("<SYS:RTS:NTLE>Незавершенный тест загружен."));
                 break;
             case MsgBox::No:
@@ -58,28 +57,28 @@ void ZQNT::LoadState(int count, bool ask) {
                 break;
             default:
                 Log(QStringLiteral("<SYS:RTS:EX>Пользовтель не загрузил незавершенный тест."));
-                log_.flush();
                 Interaction::current().endProgram(0);
             }
         }
     }
     if (count >= 0 && !file.restoreVariables(run_.CurrentIndex, count, state().VarValues))
-        setStateAside(file, QStringLiteral("значения переменных вопроса %1 не числа").arg(run_.CurrentIndex),
+        setStateAside(QStringLiteral("значения переменных вопроса %1 не числа").arg(run_.CurrentIndex),
                       QStringLiteral("Вопрос показан с новыми значениями"));
     Log(QStringLiteral("<SYS:RTS:E>"));
 }
 
-void ZQNT::setStateAside(const RunState& file, const QString& fault, const QString& consequence) {
-    const bool kept = platform::ignoreErrors([&] { file.setAside(); });
+void ZQNT::setStateAside(const QString& fault, const QString& consequence) {
+    RunState& file = *runState_;
+    QString copy;
+    platform::ignoreErrors([&] { copy = file.setAside(); });
     warn(QStringLiteral("Сохранённый ход теста ученика %1 (%2) в файле %3 повреждён: %4.\r\n%5\r\n%6.")
              .arg(run_.MyName, run_.Group, Paths::resolve(file.path()), fault,
-                  kept ? QStringLiteral("Файл сохранён как %1.").arg(Paths::resolve(file.damagedPath()))
-                       : QStringLiteral("Файл не удалось убрать."),
+                  copy.isEmpty() ? QStringLiteral("Файл не удалось убрать.") : QStringLiteral("Файл сохранён как %1.").arg(copy),
                   consequence));
 }
 
-void ZQNT::restoreRun(const RunState& file) {
-    file.restore(run_);
+void ZQNT::restoreRun() {
+    runState_->restore(run_);
     forms::mainWindow().setCaption(ProductTitle() + u'[' + run_.MyName + u' ' + u'(' + run_.Group + u')' + QStringLiteral(" - ") +
                             run_.TestCaption + u']');
     run_.CurrentIndex = run_.nextUnanswered(run_.CurrentIndex);
