@@ -10,6 +10,7 @@
 #include "core/admintoken.h"
 #include "core/commandline.h"
 #include "core/forms.h"
+#include "core/langtext.h"
 #include "core/log.h"
 #include "core/password.h"
 #include "core/product.h"
@@ -23,6 +24,7 @@
 #include "platform/text/conversions.h"
 #include "platform/ui/dispatcher.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/qttranslation.h"
 #include "platform/ui/singleinstance.h"
 #include "testing/bf/bf.h"
 #include "testing/fadd/fadd.h"
@@ -38,11 +40,17 @@ namespace {
 
 QString sysIniPath() { return ProgramFolder::path() + QStringLiteral("\\Zero\\Sys.ini"); }
 
+// The start-up's own texts: a program folder without its language files is what they may have
+// to tell, so they keep a wording of their own in the fallback language.
+QString startupText(const char* key, const char16_t* wording, platform::text::UiTexts::Values values) {
+    return platform::text::UiTexts::text(QStringLiteral("SYS"), QLatin1String(key), QString::fromUtf16(wording), values);
+}
+
 // A value of [Advance] that must be there; a fault is noted for the start-up message.
 QString advanceValue(const ClsINI& sysIni, const QString& key, QStringList& faults) {
     const QString value = sysIni.Value(QStringLiteral("Advance"), key);
     if (value == ClsINI::missing()) {
-        faults << QStringLiteral("нет ключа [Advance] %1").arg(key);
+        faults << startupText("NoAdvanceKey", u"нет ключа [Advance] %key", {{"key", key}});
         return QString();
     }
     return value;
@@ -57,15 +65,25 @@ void Main(const QString& commandLine) {
     s.RunMode = State::Testing;
     s.ComLine = commandLine;
 
+    InstallLangLookup();
+    // Until the settings name the language, the program speaks the fallback language.
+    platform::ui::QtTranslation::use(QtLanguageCode(FallbackLanguage));
+
     if (!FileSystem::isFile(sysIniPath())) {
         Interaction::current().messageBox(
-            QStringLiteral("Не найден файл настроек %1.\r\nПрограмма не может быть запущена.")
-                .arg(platform::files::Paths::resolve(sysIniPath())),
+            startupText("NoSettingsFile", u"Не найден файл настроек %file.%stПрограмма не может быть запущена.",
+                        {{"file", platform::files::Paths::resolve(sysIniPath())}}),
             platform::ui::MsgBox::Critical, ProductTitle());
         Interaction::current().endProgram(2);
     }
     auto sysIni = std::make_unique<ClsINI>();
     sysIni->setFileName(sysIniPath());
+
+    // The language comes first, so that every fault below is told in it.
+    const QString iLang = sysIni->Value(QStringLiteral("Advance"), QStringLiteral("ILang"));
+    const QString languageFile = ProgramFolder::path() + QStringLiteral("\\ZERO\\") +
+                                 (iLang == ClsINI::missing() ? QString() : iLang) + QStringLiteral("=LANG.TXT");
+    s.Lang().setFileName(languageFile);
 
     QStringList faults;
     if (sysIni->readFromUtf8())
@@ -74,7 +92,7 @@ void Main(const QString& commandLine) {
     if (platform::text::Conversions::isNumeric(logs))
         s.LogsOn = platform::text::Conversions::toDouble(logs) == 1;
     else if (!logs.isEmpty())
-        faults << QStringLiteral("[Advance] Logs = \"%1\" не число").arg(logs);
+        faults << startupText("LogsNotNumber", u"[Advance] Logs = \"%value\" не число", {{"value", logs}});
 
     LogLine(QStringLiteral("<SUB.LOAD>              Программа запущена."), true);
     LogLine(QStringLiteral("<SUB.LOAD.ComLine=") + CommandLine::masked(s.ComLine) + QStringLiteral(">"), true);
@@ -83,19 +101,21 @@ void Main(const QString& commandLine) {
     LogLine(QStringLiteral("<ENTER.LOAD.Skin>       Скины трансляции : ") + s.SkinName, true);
 
     const QString language = advanceValue(*sysIni, QStringLiteral("ILang"), faults);
-    const QString languageFile = ProgramFolder::path() + QStringLiteral("\\ZERO\\") + language + QStringLiteral("=LANG.TXT");
     if (!language.isEmpty() && !FileSystem::isFile(languageFile))
-        faults << QStringLiteral("нет файла языка %1").arg(platform::files::Paths::resolve(languageFile));
-    s.Lang().setFileName(languageFile);
+        faults << startupText("NoLanguageFile", u"нет файла языка %file",
+                              {{"file", platform::files::Paths::resolve(languageFile)}});
+    platform::ui::QtTranslation::use(QtLanguageCode(language));
     LogLine(QStringLiteral("<ENTER.LOAD.Lang>       Язык трансляции : ") + language, true);
 
     QStringList report;
     if (!faults.isEmpty())
-        report << QStringLiteral("Файл настроек %1:\r\n%2")
-                      .arg(platform::files::Paths::resolve(sysIniPath()), faults.join(QStringLiteral("\r\n")));
+        report << startupText("SettingsFileFaults", u"Файл настроек %file:%st%faults",
+                              {{"file", platform::files::Paths::resolve(sysIniPath())},
+                               {"faults", faults.join(QStringLiteral("\r\n"))}});
     if (s.Lang().readFromUtf8())
-        report << QStringLiteral("Файл языка %1:\r\n%2")
-                      .arg(platform::files::Paths::resolve(languageFile), ClsINI::readFromUtf8Fault());
+        report << startupText("LanguageFileFaults", u"Файл языка %file:%st%faults",
+                              {{"file", platform::files::Paths::resolve(languageFile)},
+                               {"faults", ClsINI::readFromUtf8Fault()}});
     if (!report.isEmpty())
         Interaction::current().messageBox(report.join(QStringLiteral("\r\n\r\n")), platform::ui::MsgBox::Exclamation,
                                           ProductTitle());

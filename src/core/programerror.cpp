@@ -19,7 +19,7 @@ QString mark(int number) {
 
 QString ProgramErrorMessage(int number, const QString& fixedText) {
     const QString text = fixedText.isEmpty()
-                             ? WithLineBreaks(state().Lang().Value(QStringLiteral("ERROR"), QString::number(number)))
+                             ? WithLineBreaks(LangValue(QStringLiteral("ERROR"), QString::number(number)))
                              : fixedText;
     return mark(number) + QStringLiteral("\r\n") + text;
 }

@@ -3,6 +3,7 @@
 #include "core/forms.h"
 #include "core/state.h"
 #include "platform/runtime/clock.h"
+#include "platform/ui/qttranslation.h"
 #include "platform/ui/singleinstance.h"
 
 #include <QCoreApplication>
@@ -14,5 +15,6 @@ ProgramFixture::~ProgramFixture() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::ui::SingleInstance::release();
     platform::runtime::Clock::useSystem();
+    platform::ui::QtTranslation::use(QString());
     resetState();
 }

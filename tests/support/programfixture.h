@@ -9,7 +9,8 @@
 
 // A test of the program's own windows and services: a fresh module state, a fresh program
 // folder (empty or a copy of the built program folder's data) and the scripted conversation.
-// Every window is destroyed at the end and the clock goes back to the system's.
+// Every window is destroyed at the end, the clock goes back to the system's and Qt to its own
+// English.
 class ProgramFixture : public testing::Test {
 protected:
     explicit ProgramFixture(TempProgramFolder::Content content = TempProgramFolder::Content::Empty);

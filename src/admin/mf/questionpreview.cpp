@@ -4,6 +4,7 @@
 #include "authoring/ff/ff.h"
 #include "authoring/frm/frm.h"
 #include "core/forms.h"
+#include "core/langtext.h"
 #include "core/log.h"
 #include "core/product.h"
 #include "core/state.h"
@@ -40,7 +41,7 @@ void QuestionPreview::start(const QString& testFolder) {
     if (started)
         return;
     log(QStringLiteral("<MGF.WHO=5.E>"));
-    platform::ui::Interaction::current().messageBox(state().Lang().Value(QStringLiteral("MGF"), QStringLiteral("S0")),
+    platform::ui::Interaction::current().messageBox(LangValue(QStringLiteral("MGF"), QStringLiteral("S0")),
                                                     platform::ui::MsgBox::OkOnly, ProductTitle());
     end();
 }

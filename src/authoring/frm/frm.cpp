@@ -172,7 +172,7 @@ QList<QObject*> frm::storedOrder() const {
     return items;
 }
 
-void frm::Trans() { CaptionWalk::apply(storedOrder(), state().Lang(), kSection); }
+void frm::Trans() { CaptionWalk::apply(storedOrder(), kSection); }
 
 void frm::UnTrans() {
     ClsINI& lang = state().Lang();

@@ -1,5 +1,6 @@
 #include "platform/ui/qtinteraction.h"
 
+#include "platform/text/uitexts.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/form.h"
@@ -93,6 +94,9 @@ QStringList QtInteraction::nameFilters(const QString& filter) {
 
 QString QtInteraction::openFile(const OpenFileRequest& request) {
     QFileDialog dialog(QApplication::activeWindow(), titleOr(request.title));
+    // Qt's own dialog, which speaks the program's language; a desktop's native one would
+    // speak the system's.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     const QStringList filters = nameFilters(request.filter);
@@ -109,7 +113,8 @@ QString QtInteraction::openFile(const OpenFileRequest& request) {
 }
 
 std::optional<std::uint32_t> QtInteraction::chooseColor(std::uint32_t initial) {
-    const QColor color = QColorDialog::getColor(Colors::toQColor(initial), QApplication::activeWindow());
+    const QColor color = QColorDialog::getColor(Colors::toQColor(initial), QApplication::activeWindow(), QString(),
+                                                QColorDialog::DontUseNativeDialog);
     if (!color.isValid())
         return std::nullopt;
     return Colors::fromQColor(color);
@@ -117,7 +122,8 @@ std::optional<std::uint32_t> QtInteraction::chooseColor(std::uint32_t initial) {
 
 std::optional<FontSpec> QtInteraction::chooseFont(const FontSpec& initial) {
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial.toQFont(), QApplication::activeWindow());
+    const QFont font = QFontDialog::getFont(&ok, initial.toQFont(), QApplication::activeWindow(), QString(),
+                                            QFontDialog::DontUseNativeDialog);
     if (!ok)
         return std::nullopt;
     FontSpec chosen = initial;
@@ -145,8 +151,10 @@ void QtInteraction::runModal(Form& form) {
 }
 
 void QtInteraction::errorBox(int number, const QString& message) {
-    QMessageBox::critical(QApplication::activeWindow(), QCoreApplication::applicationName(),
-                          QStringLiteral("Ошибка %1\n\n%2").arg(number).arg(lf(message)));
+    const QString text = text::UiTexts::text(QStringLiteral("SYS"), QStringLiteral("ErrorBox"),
+                                             QStringLiteral("Error %number%st%st%message"),
+                                             {{"number", QString::number(number)}, {"message", message}});
+    QMessageBox::critical(QApplication::activeWindow(), QCoreApplication::applicationName(), lf(text));
 }
 
 void QtInteraction::endProgram(int exitCode) {

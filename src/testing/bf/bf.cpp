@@ -145,9 +145,8 @@ void BF::Form_Load() {
 // Buttons and labels take their texts from the keys named by their place in the form's
 // control order.
 void BF::showCaptions() {
-    const ClsINI& lang = state().Lang();
-    const auto text = [&](const char* number, const char* kind) {
-        return lang.Value(QStringLiteral("BGF"), QLatin1String(number) + QLatin1String(kind));
+    const auto text = [](const char* number, const char* kind) {
+        return LangValue(QStringLiteral("BGF"), QLatin1String(number) + QLatin1String(kind));
     };
     const auto orQuestionMark = [](const QString& caption) { return caption.isEmpty() ? QStringLiteral("?") : caption; };
     const std::pair<const char*, CommandButton*> buttons[] = {{"004", Com2}, {"006", Com1}, {"007", Com3}};

@@ -1,6 +1,7 @@
 #include "testing/fadd/fadd.h"
 
 #include "core/forms.h"
+#include "core/langtext.h"
 #include "core/product.h"
 #include "core/state.h"
 #include "platform/errors/error.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr double ParkedLeft = -20000;
 constexpr double DesignLeft = -10000;
 
-QString language(const char* key) { return state().Lang().Value(QStringLiteral("Added"), QLatin1String(key)); }
+QString language(const char* key) { return LangValue(QStringLiteral("Added"), QLatin1String(key)); }
 
 // A line of the student's own log (none in a preview); without an engine there is no run.
 void log(const QString& text) {

@@ -5,6 +5,7 @@
 
 #include "controls/zqrich/zqrich.h"
 #include "core/forms.h"
+#include "core/langtext.h"
 #include "core/product.h"
 #include "core/run/finishedrun.h"
 #include "core/run/gradetable.h"
@@ -91,7 +92,7 @@ void ZQNT::Crack(bool CRC) {
     } else if (s.RunMode == State::Preview) {
         const bool right = run_.Answers[0] == s.QRight;
         platform::ui::Interaction::current().messageBox(
-            s.Lang().Value(QStringLiteral("GGF"), right ? QStringLiteral("07") : QStringLiteral("08")),
+            LangValue(QStringLiteral("GGF"), right ? QStringLiteral("07") : QStringLiteral("08")),
             platform::ui::MsgBox::OkOnly, ProductTitle());
         forms::viewSwitch().setWHO(6);
     }
@@ -108,7 +109,7 @@ FinishedRun ZQNT::finishedRun(const RunFigures& figures, bool CRC) const {
     result.what = run_.TestCaption;
     result.when = Conversions::shortDate(now.date());
     result.whenTime = Conversions::timeOfDay(now.time());
-    result.pre = state().Lang().Value(QStringLiteral("ERROR"), CRC ? QStringLiteral("001") : QStringLiteral("002"));
+    result.pre = LangValue(QStringLiteral("ERROR"), CRC ? QStringLiteral("001") : QStringLiteral("002"));
     result.scorePct10 = figures.scorePct10();
     result.rightPct10 = figures.rightPct10();
     result.answered = figures.answeredCount();
@@ -119,7 +120,7 @@ FinishedRun ZQNT::finishedRun(const RunFigures& figures, bool CRC) const {
     const qsizetype bracket = caption.indexOf(u'[');
     finished.summary = result.when + u' ' + result.whenTime + QStringLiteral(" :  ") + u'[' +
                        (bracket < 0 ? caption : caption.mid(bracket + 1)) + result.pre +
-                       figures.summary(state().Lang().Value(QStringLiteral("ERROR"), QStringLiteral("003")));
+                       figures.summary(LangValue(QStringLiteral("ERROR"), QStringLiteral("003")));
     finished.resultsLength = FileSystem::length(ResultLog::resultsPath());
     finished.summaryLength = FileSystem::length(ResultLog::summaryPath());
     return finished;

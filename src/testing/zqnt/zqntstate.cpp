@@ -45,7 +45,7 @@ void ZQNT::LoadState(int count, bool ask) {
         if (const auto damage = file.damage(run_.lastIndex() + 1)) {
             setStateAside(file, *damage, QStringLiteral("Тест начинается заново"));
         } else {
-            const QString question = WithLineBreaks(state().Lang().Value(QStringLiteral("ERROR"), QStringLiteral("000")));
+            const QString question = WithLineBreaks(LangValue(QStringLiteral("ERROR"), QStringLiteral("000")));
             switch (Interaction::current().messageBox(question, MsgBox::YesNoCancel + MsgBox::Question, ProductTitle())) {
             case MsgBox::Yes:
                 Log(QStringLiteral("<SYS:RTS:NTLB>Пользователь загружает незавершенный тест."));
