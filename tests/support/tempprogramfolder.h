@@ -25,7 +25,8 @@ public:
     QString read(const QString& relative) const;
     bool exists(const QString& relative) const;
 
-    // Copies a folder of the program's data as the build lays it out ("Zero/Face").
+    // Copies a folder or a file of the program's data as the build lays it out ("Zero/Face",
+    // "Zero/Russian=LANG.TXT").
     void copyFromProgramData(const QString& relative) const;
 
     // The copy of a file from tests/data.

@@ -67,8 +67,7 @@ TextBox* passwordBox(platform::ui::Control* container, const QString& name, doub
 std::optional<QString> storedPassword(const ClsINI& sysIni) {
     const std::optional<QString> stored = Password::stored(sysIni);
     if (!stored)
-        warn(QStringLiteral("В файле настроек %1 нет пароля администратора ([Main] DoVe) или он повреждён.")
-                 .arg(Paths::resolve(sysIniPath())));
+        warn(LangMessage(QStringLiteral("KGF"), QStringLiteral("NoPassword"), {{"file", Paths::resolve(sysIniPath())}}));
     return stored;
 }
 
@@ -317,8 +316,8 @@ void KF::COMS_Click(int Index) {
     try {
         sysIni.UpdateFile();
     } catch (const platform::Error& error) {
-        warn(QStringLiteral("Не удалось записать файл настроек %1:\r\n%2\r\nИзменение не сохранено.")
-                 .arg(Paths::resolve(sysIniPath()), error.message()));
+        warn(LangMessage(QStringLiteral("KGF"), QStringLiteral("SettingsNotWritten"),
+                         {{"file", Paths::resolve(sysIniPath())}, {"fault", error.message()}}));
         return;
     }
     if (done.isEmpty())

@@ -40,12 +40,12 @@ QString dataFolder() { return platform::files::ProgramFolder::path() + QStringLi
 // Why a copy of a test folder to \Data\<target> must not be made; nothing when it may.
 std::optional<QString> refusal(const QString& source, const QString& target) {
     if (!Paths::isSafeName(target))
-        return QStringLiteral("Название \"%1\" не годится для папки теста.").arg(target);
+        return LangMessage(QStringLiteral("AGF"), QStringLiteral("BadName"), {{"name", target}});
     const QString folder = dataFolder() + u'\\' + target;
     if (FileSystem::isFile(folder + QStringLiteral("\\msg.cfg")))
-        return QStringLiteral("Тест %1 уже настроен: в нём есть msg.cfg.").arg(Paths::resolve(folder));
+        return LangMessage(QStringLiteral("AGF"), QStringLiteral("AlreadySetUp"), {{"folder", Paths::resolve(folder)}});
     if (Paths::resolve(folder) == Paths::resolve(source))
-        return QStringLiteral("Тест нельзя скопировать сам в себя.");
+        return LangMessage(QStringLiteral("AGF"), QStringLiteral("CopyIntoItself"));
     return std::nullopt;
 }
 

@@ -87,7 +87,10 @@ QStringList QtInteraction::nameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString patterns = parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
-        result.append(parts.at(i).trimmed() + QStringLiteral(" (") + patterns.trimmed() + QLatin1Char(')'));
+        // The language names a pattern list in its own words; the filter's own describe the rest.
+        const QString description =
+            text::UiTexts::text(QStringLiteral("FILTERS"), parts.at(i + 1).trimmed(), parts.at(i).trimmed());
+        result.append(description + QStringLiteral(" (") + patterns.trimmed() + QLatin1Char(')'));
     }
     return result;
 }

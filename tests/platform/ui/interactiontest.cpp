@@ -6,6 +6,8 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/qtinteraction.h"
 
+#include "core/state.h"
+#include "support/tempprogramfolder.h"
 #include "support/testscript.h"
 
 #include <QTest>
@@ -120,6 +122,20 @@ TEST(InteractionTest, FiltersOfTheOriginalBecomeQtNameFilters) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(QtInteraction::nameFilters(c.filter), c.expected) << c.filter.toStdString();
+}
+
+// The dialog's descriptions follow the language, by the patterns they describe.
+TEST(InteractionTest, TheLanguageDescribesTheFiltersItNames) {
+    const TempProgramFolder folder;
+    folder.write(QStringLiteral("Zero/Russian=LANG.TXT"),
+                 QStringLiteral("[FILTERS]\r\n*.rtf=Тексты RTF\r\n*.bmp;*.png=Рисунки\r\n"));
+    resetState();
+    EXPECT_EQ(QtInteraction::nameFilters(QStringLiteral("RTF texts|*.rtf|Pictures|*.bmp;*.png|All|*.*")),
+              (QStringList{QStringLiteral("Тексты RTF (*.rtf)"), QStringLiteral("Рисунки (*.bmp *.png)"),
+                           QStringLiteral("All (*.*)")}));
+    // Other patterns, or the same in another order, keep the filter's own words.
+    EXPECT_EQ(QtInteraction::nameFilters(QStringLiteral("Pictures|*.png;*.bmp")), QStringList{QStringLiteral("Pictures (*.png *.bmp)")});
+    resetState();
 }
 
 }  // namespace
