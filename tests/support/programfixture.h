@@ -20,6 +20,13 @@ protected:
     TestScript script;
 };
 
+// The same on a folder that holds only the program's language files: for the texts the
+// program shows.
+class LanguageFixture : public ProgramFixture {
+protected:
+    LanguageFixture() : ProgramFixture(TempProgramFolder::Content::Languages) {}
+};
+
 // The same on a copy of the built program folder.
 class ProgramDataFixture : public ProgramFixture {
 protected:

@@ -34,6 +34,9 @@ TempProgramFolder::TempProgramFolder(Content content)
     if (content == Content::ProgramData)
         copyTree(QStringLiteral(EXAMINER_STAGE_DIR), dir_.path());
     platform::files::ProgramFolder::setPath(dir_.path());
+    if (content == Content::Languages)
+        for (const char* language : {"Russian", "English"})
+            copyFromProgramData(QStringLiteral("Zero/%1=LANG.TXT").arg(QLatin1String(language)));
 }
 
 TempProgramFolder::~TempProgramFolder() { platform::files::ProgramFolder::setPath(previous_); }

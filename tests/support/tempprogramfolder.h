@@ -8,7 +8,9 @@
 // it lives.
 class TempProgramFolder {
 public:
-    enum class Content { Empty, ProgramData };
+    // Languages: an otherwise empty folder that holds the program's language files, so that
+    // the texts the program shows read as it ships them.
+    enum class Content { Empty, Languages, ProgramData };
     explicit TempProgramFolder(Content content = Content::Empty);
     ~TempProgramFolder();
     TempProgramFolder(const TempProgramFolder&) = delete;

@@ -1,5 +1,6 @@
 #include "core/run/answerscoring.h"
 
+#include "core/langtext.h"
 #include "core/questionfile.h"
 #include "platform/errors/error.h"
 
@@ -20,7 +21,7 @@ public:
             values_ = parsed.values;
         } catch (const platform::Error&) {
             mode_ = block.isEmpty() ? u'0' : block.front();
-            fault_ = QStringLiteral("поля блока баллов \"%1\" не числа").arg(block);
+            fault_ = LangMessage(QStringLiteral("SYS"), QStringLiteral("ScoreFieldsNotNumbers"), {{"block", block}});
         }
     }
     bool wholeAnswer() const { return mode_ == u'0'; }
@@ -29,7 +30,7 @@ public:
         if (i < values_.size())
             return values_[i];
         if (fault_.isEmpty())
-            fault_ = QStringLiteral("в блоке баллов %1 полей, нужно больше").arg(values_.size());
+            fault_ = LangMessage(QStringLiteral("SYS"), QStringLiteral("ScoreFieldsTooFew"), {{"count", QString::number(values_.size())}});
         return 0;
     }
 
@@ -80,7 +81,7 @@ AnswerScoring::Outcome AnswerScoring::score(const Question& question, const QStr
         add(LineEnd + LineEnd, 1);
         add(QStringLiteral("3*##*"), 5);
         add(question.plainText, 1);
-        add(QStringLiteral("Неверно (") + QString::number(wrong) + QStringLiteral(").") + LineEnd, 4);
+        add(LangMessage(QStringLiteral("GGF"), QStringLiteral("Wrong"), {{"points", QString::number(wrong)}}) + LineEnd, 4);
         if (question.type == 3) {
             add(question.right + LineEnd, 3);
             add(answer + LineEnd, 4);
@@ -121,7 +122,7 @@ AnswerScoring::Outcome AnswerScoring::score(const Question& question, const QStr
             return out;
         }
         if (fields.size() < 3 && out.blockFault.isEmpty())
-            out.blockFault = QStringLiteral("в блоке баллов нет ни одного диапазона");
+            out.blockFault = LangMessage(QStringLiteral("SYS"), QStringLiteral("ScoreNoRange"));
         for (std::size_t row = 0; row + 3 <= fields.size(); row += 3) {
             const std::int32_t from = fields.at(row), to = fields.at(row + 1), points = fields.at(row + 2);
             const QString line = u'(' + QString::number(points) + u')' + answer + LineEnd;

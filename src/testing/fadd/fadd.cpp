@@ -88,7 +88,7 @@ void fAdd::Init(const QString& FileN, std::uint8_t Typ, const QString& Capss) {
         log(QStringLiteral("<SYS:FAD:B>"));
         setCaption(ProductTitle() + language("1") + (Capss.isEmpty() ? QString() : QStringLiteral("[") + Capss + QStringLiteral("]")));
         if (!FileSystem::isFile(FileN)) {
-            message(QStringLiteral("Файл не найден"));
+            message(language("3"));
             log(QStringLiteral("<SYS:FAD:FNF>"));
             return;
         }
@@ -119,8 +119,8 @@ void fAdd::Init(const QString& FileN, std::uint8_t Typ, const QString& Capss) {
         Show();
         log(QStringLiteral("<SYS:FAD:E>"));
         if (cutOff)
-            message(QStringLiteral("Файл %1 обрезан: показано только то, что удалось прочитать.")
-                        .arg(platform::files::Paths::resolve(FileN)));
+            message(LangMessage(QStringLiteral("Added"), QStringLiteral("FileCut"),
+                                {{"file", platform::files::Paths::resolve(FileN)}}));
     } catch (const std::exception&) {
         cannotShow();
     }

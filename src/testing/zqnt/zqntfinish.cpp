@@ -67,8 +67,7 @@ void ZQNT::Crack(bool CRC) {
     const QString gradePath = run_.MyFolder + QStringLiteral("\\msg.cfg");
     const GradeTable grades = GradeTable::read(gradePath);
     if (!grades.faults().isEmpty())
-        warn(QStringLiteral("Тест «%1»: сообщения об оценке в файле %2 не прочитаны (%3).\r\nРезультат записан.")
-                 .arg(run_.TestCaption, Paths::resolve(gradePath), grades.faults().join(QStringLiteral("; "))));
+        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("GradesUnread"), {{"test", run_.TestCaption}, {"file", Paths::resolve(gradePath)}, {"faults", grades.faults().join(QStringLiteral("; "))}}));
     QString gradeMessage;
     for (const QString& message : grades.matches(figures.scorePercentage())) {
         gradeMessage = figures.gradeMessage(message, run_.MyName);
@@ -130,7 +129,7 @@ void ZQNT::writeRecords(const FinishedRun& finished, bool again) {
     try {
         StudentRecord(run_.UserFolder).setTotals(finished.totals);
     } catch (const platform::Error& error) {
-        warn(QStringLiteral("Итоги ученика %1 (%2) не записаны: %3").arg(run_.MyName, run_.Group, error.message()));
+        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("TotalsNotWritten"), {{"name", run_.MyName}, {"group", run_.Group}, {"fault", error.message()}}));
     }
     try {
         bool keptDamaged = false;
@@ -139,13 +138,9 @@ void ZQNT::writeRecords(const FinishedRun& finished, bool again) {
         else
             ResultLog::appendRecord(finished.record, &keptDamaged);
         if (keptDamaged)
-            warn(QStringLiteral("В журнале результатов %1 были строки, которые не читаются. Результат ученика %2 (%3) "
-                                "записан; прежний файл сохранён как %4.")
-                     .arg(Paths::resolve(ResultLog::resultsPath()), run_.MyName, run_.Group,
-                          Paths::resolve(ResultLog::resultsDamagedPath())));
+            warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("ResultsLogKept"), {{"file", Paths::resolve(ResultLog::resultsPath())}, {"name", run_.MyName}, {"group", run_.Group}, {"copy", Paths::resolve(ResultLog::resultsDamagedPath())}}));
     } catch (const platform::Error& error) {
-        warn(QStringLiteral("Результат ученика %1 (%2) не записан в журнал результатов: %3")
-                 .arg(run_.MyName, run_.Group, error.message()));
+        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("ResultNotWritten"), {{"name", run_.MyName}, {"group", run_.Group}, {"fault", error.message()}}));
     }
     try {
         if (again)
@@ -153,13 +148,12 @@ void ZQNT::writeRecords(const FinishedRun& finished, bool again) {
         else
             ResultLog::appendSummary(finished.summary);
     } catch (const platform::Error& error) {
-        warn(QStringLiteral("Итог теста ученика %1 (%2) не записан в сводку: %3").arg(run_.MyName, run_.Group, error.message()));
+        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("SummaryNotWritten"), {{"name", run_.MyName}, {"group", run_.Group}, {"fault", error.message()}}));
     }
     try {
         RunState(run_.UserFolder).empty();
     } catch (const platform::Error& error) {
-        warn(QStringLiteral("Ход законченного теста ученика %1 (%2) не удалось стереть: %3")
-                 .arg(run_.MyName, run_.Group, error.message()));
+        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("StateNotErased"), {{"name", run_.MyName}, {"group", run_.Group}, {"fault", error.message()}}));
     }
 }
 
@@ -171,7 +165,7 @@ void ZQNT::completeFinishedRun() {
     try {
         finished = file.finished();
     } catch (const platform::Error& error) {
-        setStateAside(file, error.message(), QStringLiteral("Результат прерванного теста не записан"));
+        setStateAside(file, error.message(), LangMessage(QStringLiteral("ERROR"), QStringLiteral("InterruptedNotWritten")));
         return;
     }
     Log(QStringLiteral("<SYS:KAT:FIN>Дописан результат теста, прерванного при завершении."));
@@ -201,6 +195,5 @@ void ZQNT::RenderReport() {
                                        : record.text);
     }
     if (!style.faults().isEmpty())
-        warn(QStringLiteral("Оформление отчёта %1: %2.\r\nОтчёт показан с простым оформлением этих частей.")
-                 .arg(Paths::resolve(style.path()), style.faults().join(QStringLiteral("; "))));
+        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("ReportStyleFaults"), {{"file", Paths::resolve(style.path())}, {"faults", style.faults().join(QStringLiteral("; "))}}));
 }

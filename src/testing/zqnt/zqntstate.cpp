@@ -26,9 +26,7 @@ void ZQNT::SaveState(int count) {
         file.save(run_, count, state().VarValues);
     } catch (const platform::Error& error) {
         if (!saveFaultShown_)
-            warn(QStringLiteral("Ход теста ученика %1 (%2) не сохраняется: %3\r\nТест идёт дальше; если программа "
-                                "закроется, его придётся начать заново.")
-                     .arg(run_.MyName, run_.Group, error.message()));
+            warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("StateNotSaved"), {{"name", run_.MyName}, {"group", run_.Group}, {"fault", error.message()}}));
         saveFaultShown_ = true;
     }
     Log(QStringLiteral("<SYS:STC:E>"));
@@ -43,7 +41,7 @@ void ZQNT::LoadState(int count, bool ask) {
         return;
     if (ask) {
         if (const auto damage = file.damage(run_.lastIndex() + 1)) {
-            setStateAside(file, *damage, QStringLiteral("Тест начинается заново"));
+            setStateAside(file, *damage, LangMessage(QStringLiteral("ERROR"), QStringLiteral("RunStartsAgain")));
         } else {
             const QString question = WithLineBreaks(LangValue(QStringLiteral("ERROR"), QStringLiteral("000")));
             switch (Interaction::current().messageBox(question, MsgBox::YesNoCancel + MsgBox::Question, ProductTitle())) {
@@ -64,18 +62,14 @@ void ZQNT::LoadState(int count, bool ask) {
         }
     }
     if (count >= 0 && !file.restoreVariables(run_.CurrentIndex, count, state().VarValues))
-        setStateAside(file, QStringLiteral("значения переменных вопроса %1 не числа").arg(run_.CurrentIndex),
-                      QStringLiteral("Вопрос показан с новыми значениями"));
+        setStateAside(file, LangMessage(QStringLiteral("ERROR"), QStringLiteral("VariablesNotNumbers"), {{"question", QString::number(run_.CurrentIndex)}}),
+                      LangMessage(QStringLiteral("ERROR"), QStringLiteral("NewVariableValues")));
     Log(QStringLiteral("<SYS:RTS:E>"));
 }
 
 void ZQNT::setStateAside(const RunState& file, const QString& fault, const QString& consequence) {
     const bool kept = platform::ignoreErrors([&] { file.setAside(); });
-    warn(QStringLiteral("Сохранённый ход теста ученика %1 (%2) в файле %3 повреждён: %4.\r\n%5\r\n%6.")
-             .arg(run_.MyName, run_.Group, Paths::resolve(file.path()), fault,
-                  kept ? QStringLiteral("Файл сохранён как %1.").arg(Paths::resolve(file.damagedPath()))
-                       : QStringLiteral("Файл не удалось убрать."),
-                  consequence));
+    warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("StateDamaged"), {{"name", run_.MyName}, {"group", run_.Group}, {"file", Paths::resolve(file.path())}, {"fault", fault}, {"kept", kept ? LangMessage(QStringLiteral("ERROR"), QStringLiteral("FileKeptAs"), {{"file", Paths::resolve(file.damagedPath())}}) : LangMessage(QStringLiteral("ERROR"), QStringLiteral("FileNotMoved"))}, {"then", consequence}}));
 }
 
 void ZQNT::restoreRun(const RunState& file) {
