@@ -70,7 +70,9 @@ TEST_F(MFTest, AToolbarFileWithFaultsIsNamedOnceAndTheToolbarStillWorks) {
     MF& again = forms::MF();
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages().first().contains(QStringLiteral("Main.ini")));
-    EXPECT_TRUE(messages().first().contains(QStringLiteral("nothing.png")));
+    // The picture is named by its real path, written with one kind of separator.
+    EXPECT_TRUE(messages().first().contains(folder.file(QStringLiteral("Zero/Face/nothing.png")))) << messages().first().toStdString();
+    EXPECT_FALSE(messages().first().contains(u'\\')) << messages().first().toStdString();
     EXPECT_TRUE(messages().first().contains(QStringLiteral("[PIC] EXIT")));
     EXPECT_FALSE(again.IMG(0).Picture().isNull());
     EXPECT_TRUE(again.IMG(1).Picture().isNull());
