@@ -79,7 +79,9 @@ TEST_F(SFWindowTest, TheLoadBuildsBothTablesWritesTheReportAndShowsTheResultsLog
     EXPECT_TRUE(sf().ComDLog->Visible());
     EXPECT_EQ(sf().FRD->Left(), sf().Frame1->Width() + 240);
 
-    EXPECT_TRUE(folder.read(ReportName).contains(QStringLiteral("Информация о студенте №3\r\nКласс")));
+    EXPECT_TRUE(folder.read(ReportName).contains(QStringLiteral("Информация о студенте №3\r\nИмя") + QString(14, u' ') +
+                                                 QStringLiteral(": Сидоров\r\nГруппа") + QString(11, u' ') +
+                                                 QStringLiteral(": Б-2\r\nКласс")));
     const QStringList log = tags();
     EXPECT_TRUE(log.contains(QStringLiteral("<SGF.LOAD.B>")));
     EXPECT_LT(log.indexOf(QStringLiteral("<SGF.LOAD.T-07>")), log.indexOf(QStringLiteral("<SGF.SetINF.T-00>")));

@@ -110,7 +110,7 @@ void NF::Form_Load() {
 }
 
 void NF::Init(const QString& FileName, const QString& Whos) {
-    const QString who = Whos.isEmpty() ? QStringLiteral("NoName") : Whos;
+    const QString who = Whos.isEmpty() ? language(3) : Whos;
     setCaption(ProductTitle() + QStringLiteral(" - ") + language(6) + QStringLiteral(" [") + who + QStringLiteral("]"));
     const QString shownName = Paths::resolve(FileName);
     QString script;
