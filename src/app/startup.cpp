@@ -30,6 +30,8 @@
 #include "testing/fadd/fadd.h"
 #include "testing/nf/nf.h"
 
+#include <QApplication>
+#include <QIcon>
 #include <QStringList>
 
 using platform::files::FileSystem;
@@ -68,6 +70,8 @@ void Main(const QString& commandLine) {
     InstallLangLookup();
     // Until the settings name the language, the program speaks the fallback language.
     platform::ui::QtTranslation::use(QtLanguageCode(FallbackLanguage));
+    // Every window and viewer carries the program's own icon.
+    QApplication::setWindowIcon(QIcon(platform::files::Paths::resolve(ProgramIconPath())));
 
     if (!FileSystem::isFile(sysIniPath())) {
         Interaction::current().messageBox(

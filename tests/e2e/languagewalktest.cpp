@@ -1,7 +1,8 @@
 // Every window of the program under each shipped language: a student registers, takes a
 // sample test, opens its materials and reads the results; the administrator signs in at the
 // prompt, reads the statistics and the about box, and opens a test and a question in the
-// editor. Nothing the program itself shows is in the other language: names and data aside.
+// editor. Nothing the program itself shows is in the other language, names and data aside,
+// and every window carries the program's own icon.
 
 #include "e2e/showntexts.h"
 #include "e2e/studentroad.h"
@@ -33,6 +34,9 @@
 
 #include "support/userinput.h"
 
+#include <QIcon>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 namespace MsgBox = platform::ui::MsgBox;
@@ -54,10 +58,13 @@ protected:
     }
     bool english() const { return QLatin1String(GetParam()) == QLatin1String("English"); }
 
-    // The window's texts join those of the walk.
+    // The window's texts join those of the walk; it carries the program's icon.
     void look(const platform::ui::Form& form) {
         seen << ShownTexts::of(form);
         looked << form.objectName();
+        const QImage icon = form.window()->windowIcon().pixmap(64, 64).toImage();
+        EXPECT_FALSE(icon.isNull()) << form.objectName().toStdString();
+        EXPECT_EQ(icon, programIcon) << form.objectName().toStdString();
     }
 
     // Every text of the walk in the language, the prompts included.
@@ -88,12 +95,15 @@ protected:
     }
 
     const Registration student{QStringLiteral("Anna Smith"), QStringLiteral("7B"), QStringLiteral("Mr Brown"), {}, true, {}};
+    // The icon installed with the program, as a window draws it.
+    const QImage programIcon = QIcon(folder.file(QStringLiteral("Zero/examiner.png"))).pixmap(64, 64).toImage();
     QList<ShownTexts::Text> seen;
     QStringList looked;
     QStringList names;
 };
 
-TEST_P(LanguageWalkTest, NoWindowShowsTextOfTheOtherLanguage) {
+TEST_P(LanguageWalkTest, NoWindowShowsTextOfTheOtherLanguageAndEachCarriesTheProgramsIcon) {
+    ASSERT_FALSE(programIcon.isNull());
     // The student's road.
     startProgram([this](BF& bf) {
         look(bf);
