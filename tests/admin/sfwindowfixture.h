@@ -15,16 +15,17 @@
 #include <QTest>
 
 // The statistics window as the administrator's work loads it, in the main window, with the
-// Russian texts of a copy of the program folder.
+// texts of a language of a copy of the program folder (Russian unless named).
 class SFWindowFixture : public SFFixture {
 protected:
     SFWindowFixture() : SFFixture(TempProgramFolder::Content::ProgramData) {}
 
-    // Loads the window afresh; the windows of an earlier load are gone.
-    SF& open() {
+    // Loads the window afresh in a language; the windows of an earlier load are gone.
+    SF& open(const QString& language = QStringLiteral("Russian")) {
         forms::discardAll();
         resetState();
-        state().Lang().setFileName(platform::files::ProgramFolder::path() + QStringLiteral("\\Zero\\Russian=LANG.TXT"));
+        state().Lang().setFileName(platform::files::ProgramFolder::path() + QStringLiteral("\\Zero\\") + language +
+                                   QStringLiteral("=LANG.TXT"));
         state().RunMode = State::AdminAtWork;
         MDI& mdi = forms::MDI();
         mdi.setEnabled(true);

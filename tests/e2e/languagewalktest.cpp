@@ -4,7 +4,7 @@
 // editor. Nothing the program itself shows is in the other language, names and data aside,
 // and every window carries the program's own icon.
 
-#include "e2e/showntexts.h"
+#include "support/showntexts.h"
 #include "e2e/studentroad.h"
 
 #include "admin/kf/kf.h"

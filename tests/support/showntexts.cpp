@@ -1,4 +1,4 @@
-#include "e2e/showntexts.h"
+#include "support/showntexts.h"
 
 #include "controls/zqcaps/zqcaps.h"
 #include "controls/zqgrid/zqgrid.h"
