@@ -153,11 +153,13 @@ void QtInteraction::runModal(Form& form) {
         loop.exec();
 }
 
+QString QtInteraction::errorText(int number, const QString& message) {
+    return lf(text::UiTexts::text(QStringLiteral("SYS"), QStringLiteral("ErrorBox"), QStringLiteral("Error %number%st%st%message"),
+                                  {{"number", QString::number(number)}, {"message", message}}));
+}
+
 void QtInteraction::errorBox(int number, const QString& message) {
-    const QString text = text::UiTexts::text(QStringLiteral("SYS"), QStringLiteral("ErrorBox"),
-                                             QStringLiteral("Error %number%st%st%message"),
-                                             {{"number", QString::number(number)}, {"message", message}});
-    QMessageBox::critical(QApplication::activeWindow(), QCoreApplication::applicationName(), lf(text));
+    QMessageBox::critical(QApplication::activeWindow(), QCoreApplication::applicationName(), errorText(number, message));
 }
 
 void QtInteraction::endProgram(int exitCode) {

@@ -1,4 +1,6 @@
+#include "core/state.h"
 #include "platform/errors/error.h"
+#include "platform/files/clsini.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/commondialog.h"
 #include "platform/ui/dispatcher.h"
@@ -6,7 +8,6 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/qtinteraction.h"
 
-#include "core/state.h"
 #include "support/tempprogramfolder.h"
 #include "support/testscript.h"
 
@@ -122,6 +123,17 @@ TEST(InteractionTest, FiltersOfTheOriginalBecomeQtNameFilters) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(QtInteraction::nameFilters(c.filter), c.expected) << c.filter.toStdString();
+}
+
+// The error box names the error in the language ("Ошибка 703" under Russian).
+TEST(InteractionTest, TheErrorBoxSpeaksTheLanguage) {
+    const TempProgramFolder folder(TempProgramFolder::Content::Languages);
+    resetState();
+    const QString message = QStringLiteral("703.a \r\nx");
+    EXPECT_EQ(QtInteraction::errorText(703, message), QStringLiteral("Ошибка 703\n\n703.a \nx"));
+    state().Lang().setFileName(folder.file(QStringLiteral("Zero/English=LANG.TXT")));
+    EXPECT_EQ(QtInteraction::errorText(703, message), QStringLiteral("Error 703\n\n703.a \nx"));
+    resetState();
 }
 
 // The dialog's descriptions follow the language, by the patterns they describe.
