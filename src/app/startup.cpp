@@ -45,7 +45,8 @@ QString sysIniPath() { return ProgramFolder::path() + QStringLiteral("\\Zero\\Sy
 // The start-up's own texts: a program folder without its language files is what they may have
 // to tell, so they keep a wording of their own in the fallback language.
 QString startupText(const char* key, const char16_t* wording, platform::text::UiTexts::Values values) {
-    return platform::text::UiTexts::text(QStringLiteral("SYS"), QLatin1String(key), QString::fromUtf16(wording), values);
+    return platform::text::UiTexts::text(QStringLiteral("SYS"), QLatin1String(key), QString::fromUtf16(wording),
+                                         values);
 }
 
 // A value of [Advance] that must be there; a fault is noted for the start-up message.
@@ -113,13 +114,13 @@ void Main(const QString& commandLine) {
 
     QStringList report;
     if (!faults.isEmpty())
-        report << startupText("SettingsFileFaults", u"Файл настроек %file:%st%faults",
-                              {{"file", platform::files::Paths::resolve(sysIniPath())},
-                               {"faults", faults.join(QStringLiteral("\r\n"))}});
+        report << startupText(
+            "SettingsFileFaults", u"Файл настроек %file:%st%faults",
+            {{"file", platform::files::Paths::resolve(sysIniPath())}, {"faults", faults.join(QStringLiteral("\r\n"))}});
     if (s.Lang().readFromUtf8())
-        report << startupText("LanguageFileFaults", u"Файл языка %file:%st%faults",
-                              {{"file", platform::files::Paths::resolve(languageFile)},
-                               {"faults", ClsINI::readFromUtf8Fault()}});
+        report << startupText(
+            "LanguageFileFaults", u"Файл языка %file:%st%faults",
+            {{"file", platform::files::Paths::resolve(languageFile)}, {"faults", ClsINI::readFromUtf8Fault()}});
     if (!report.isEmpty())
         Interaction::current().messageBox(report.join(QStringLiteral("\r\n\r\n")), platform::ui::MsgBox::Exclamation,
                                           ProductTitle());

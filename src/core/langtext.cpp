@@ -36,7 +36,8 @@ QString LangMessage(const QString& section, const QString& key, platform::text::
     QStringList told;
     for (const auto& [name, value] : values)
         told << value;
-    return QStringLiteral("[%1] %2").arg(section, key) + (told.isEmpty() ? QString() : QStringLiteral(": ") + told.join(QStringLiteral("; ")));
+    return QStringLiteral("[%1] %2").arg(section, key) +
+           (told.isEmpty() ? QString() : QStringLiteral(": ") + told.join(QStringLiteral("; ")));
 }
 
 QString WithLineBreaks(const QString& text) {
@@ -52,6 +53,4 @@ QString QtLanguageCode(const QString& language) {
     return QString();
 }
 
-void InstallLangLookup() {
-    platform::text::UiTexts::install(lookUp);
-}
+void InstallLangLookup() { platform::text::UiTexts::install(lookUp); }

@@ -8,4 +8,6 @@
 inline QString ProductTitle() { return QStringLiteral("Экзаменатор"); }
 
 // The program's icon, installed with it, which every window and viewer carries.
-inline QString ProgramIconPath() { return platform::files::ProgramFolder::path() + QStringLiteral("\\Zero\\examiner.png"); }
+inline QString ProgramIconPath() {
+    return platform::files::ProgramFolder::path() + QStringLiteral("\\Zero\\examiner.png");
+}

@@ -57,7 +57,8 @@ QString unscrambledField(const QString& value, const QString& path, QChar tag) {
     try {
         return UnscrambleText(value, true);
     } catch (const Error& error) {
-        rethrowNaming(error, LangMessage(QStringLiteral("SYS"), QStringLiteral("QuestionFileField"), {{"file", Paths::resolve(path)}, {"field", QString(tag)}}));
+        rethrowNaming(error, LangMessage(QStringLiteral("SYS"), QStringLiteral("QuestionFileField"),
+                                         {{"file", Paths::resolve(path)}, {"field", QString(tag)}}));
     }
 }
 
@@ -87,7 +88,8 @@ QString textValue(const QString& text) {
 // The fields of the parts as a reader leaves them, and the file's line.
 std::pair<QuestionFields, QString> encode(const QuestionParts& parts) {
     if (parts.type < 1 || parts.type > 3)
-        Error::raise(Error::InvalidArgument, LangMessage(QStringLiteral("SYS"), QStringLiteral("QuestionType"), {{"type", QString::number(parts.type)}}));
+        Error::raise(Error::InvalidArgument, LangMessage(QStringLiteral("SYS"), QStringLiteral("QuestionType"),
+                                                         {{"type", QString::number(parts.type)}}));
     QuestionFields fields;
     fields.QType = QString::number(parts.type);
     fields.QVars = QuestionFile::joinVarBlock(parts.variables);
@@ -171,7 +173,8 @@ QuestionParts QuestionFile::parts(const QuestionFields& fields) {
         bool whole = false;
         parts.type = fields.QType.toInt(&whole);
         if (!whole)
-            Error::raise(Error::TypeMismatch, LangMessage(QStringLiteral("SYS"), QStringLiteral("QuestionType"), {{"type", QStringLiteral("\"") + fields.QType + u'"'}}));
+            Error::raise(Error::TypeMismatch, LangMessage(QStringLiteral("SYS"), QStringLiteral("QuestionType"),
+                                                          {{"type", QStringLiteral("\"") + fields.QType + u'"'}}));
         parts.variables = splitVarBlock(fields.QVars);
         if (parts.type == 3) {
             const auto [preset, prompt] = splitAnswerBox(fields.QOptions);
@@ -189,7 +192,8 @@ QuestionParts QuestionFile::parts(const QuestionFields& fields) {
         parts.text = BracketedExpressions::unscrambleRich(fields.QText);
         return parts;
     } catch (const Error& error) {
-        rethrowNaming(error, LangMessage(QStringLiteral("SYS"), QStringLiteral("QuestionFile"), {{"file", Paths::resolve(fields.QFile)}}));
+        rethrowNaming(error, LangMessage(QStringLiteral("SYS"), QStringLiteral("QuestionFile"),
+                                         {{"file", Paths::resolve(fields.QFile)}}));
     }
 }
 
@@ -237,13 +241,15 @@ QString QuestionFile::joinAnswerBox(const QString& preset, const QString& prompt
 std::vector<Attachment> QuestionFile::splitAttachments(const QString& attachList) {
     const QStringList records = attachList.split(u'>');
     if (!records.last().isEmpty())
-        Error::raise(Error::TypeMismatch, LangMessage(QStringLiteral("SYS"), QStringLiteral("AttachmentListCut"), {{"list", attachList}}));
+        Error::raise(Error::TypeMismatch,
+                     LangMessage(QStringLiteral("SYS"), QStringLiteral("AttachmentListCut"), {{"list", attachList}}));
     std::vector<Attachment> attachments;
     for (qsizetype i = 0; i + 1 < records.size(); ++i) {
         const QString& record = records.at(i);
         const qsizetype dollar = record.indexOf(u'$');
         if (dollar < 0 || dollar + 1 == record.size() || !isDigits(record.mid(dollar + 1, 1)))
-            Error::raise(Error::TypeMismatch, LangMessage(QStringLiteral("SYS"), QStringLiteral("AttachmentRecord"), {{"record", record}}));
+            Error::raise(Error::TypeMismatch,
+                         LangMessage(QStringLiteral("SYS"), QStringLiteral("AttachmentRecord"), {{"record", record}}));
         attachments.push_back({UnscrambleText(record.left(dollar), true),
                                record.at(dollar + 1).unicode() - u'0',
                                UnscrambleText(record.mid(dollar + 2), true)});
@@ -255,7 +261,8 @@ QString QuestionFile::joinAttachments(const std::vector<Attachment>& attachments
     QString list;
     for (const Attachment& attachment : attachments) {
         if (attachment.type < 0 || attachment.type > 9)
-            Error::raise(Error::InvalidArgument, LangMessage(QStringLiteral("SYS"), QStringLiteral("AttachmentType"), {{"type", QString::number(attachment.type)}}));
+            Error::raise(Error::InvalidArgument, LangMessage(QStringLiteral("SYS"), QStringLiteral("AttachmentType"),
+                                                             {{"type", QString::number(attachment.type)}}));
         list += scrambled(attachment.path) + QLatin1Char('$') + QString::number(attachment.type) +
                 scrambled(attachment.caption) + QLatin1Char('>');
     }
@@ -267,7 +274,8 @@ VarBlock QuestionFile::splitVarBlock(const QString& block) {
     if (block.isEmpty())
         return result;
     auto damaged = [&block] {
-        Error::raise(Error::TypeMismatch, LangMessage(QStringLiteral("SYS"), QStringLiteral("VariableBlock"), {{"block", block}}));
+        Error::raise(Error::TypeMismatch,
+                     LangMessage(QStringLiteral("SYS"), QStringLiteral("VariableBlock"), {{"block", block}}));
     };
     bool whole = false;
     result.count = block.left(3).toInt(&whole);
@@ -296,12 +304,13 @@ VarBlock QuestionFile::splitVarBlock(const QString& block) {
 
 QString QuestionFile::joinVarBlock(const VarBlock& block) {
     if (block.count < 0 || block.count > kMostVariables)
-        Error::raise(Error::InvalidArgument, LangMessage(QStringLiteral("SYS"), QStringLiteral("VariableCount"), {{"count", QString::number(block.count)}}));
+        Error::raise(Error::InvalidArgument, LangMessage(QStringLiteral("SYS"), QStringLiteral("VariableCount"),
+                                                         {{"count", QString::number(block.count)}}));
     QString text = QStringLiteral("%1$").arg(block.count, 3, 10, QLatin1Char('0'));
     for (const Variable& variable : block.variables) {
         if (variable.formula.contains(u'$'))
-            Error::raise(Error::InvalidArgument,
-                         LangMessage(QStringLiteral("SYS"), QStringLiteral("FormulaDollar"), {{"formula", variable.formula}}));
+            Error::raise(Error::InvalidArgument, LangMessage(QStringLiteral("SYS"), QStringLiteral("FormulaDollar"),
+                                                             {{"formula", variable.formula}}));
         text += QString::number(variable.number) + QLatin1Char('#') + variable.formula + QLatin1Char('$');
     }
     return text;
@@ -312,7 +321,8 @@ ScoreBlock QuestionFile::splitScoreBlock(const QString& block) {
         return {};
     const QStringView fields = QStringView(block).mid(1);
     if (fields.size() % kScoreFieldLength != 0 || !isDigits(fields))
-        Error::raise(Error::TypeMismatch, LangMessage(QStringLiteral("SYS"), QStringLiteral("ScoreBlock"), {{"block", block}}));
+        Error::raise(Error::TypeMismatch,
+                     LangMessage(QStringLiteral("SYS"), QStringLiteral("ScoreBlock"), {{"block", block}}));
     ScoreBlock result{block.at(0), {}};
     for (qsizetype i = 0; i < fields.size(); i += kScoreFieldLength)
         result.values.push_back(fields.mid(i, kScoreFieldLength).toInt() - kScoreOffset);
@@ -323,7 +333,10 @@ QString QuestionFile::joinScoreBlock(const ScoreBlock& block) {
     QString text(block.mode);
     for (const int value : block.values) {
         if (value < kLowestScore || value > kHighestScore)
-            Error::raise(Error::InvalidArgument, LangMessage(QStringLiteral("SYS"), QStringLiteral("ScoreOutOfRange"), {{"score", QString::number(value)}, {"lowest", QString::number(kLowestScore)}, {"highest", QString::number(kHighestScore)}}));
+            Error::raise(Error::InvalidArgument, LangMessage(QStringLiteral("SYS"), QStringLiteral("ScoreOutOfRange"),
+                                                             {{"score", QString::number(value)},
+                                                              {"lowest", QString::number(kLowestScore)},
+                                                              {"highest", QString::number(kHighestScore)}}));
         text += QStringLiteral("%1").arg(value + kScoreOffset, kScoreFieldLength, 10, QLatin1Char('0'));
     }
     return text;

@@ -113,7 +113,8 @@ TEST_F(KFSettingsTest, TheLanguageSampleIsReadFromTheChosenFileAsStored) {
 // clear of the other sample and of the Change button, and the frame above the next one.
 TEST_F(KFSettingsTest, TheLanguageSampleIsShownWhole) {
     folder.write(QStringLiteral("Zero/Long=LANG.TXT"),
-                 QStringLiteral("[KGF]\r\nTest=") + QStringLiteral("Образец текста на этом языке. ").repeated(6) + QStringLiteral("\r\n"));
+                 QStringLiteral("[KGF]\r\nTest=") + QStringLiteral("Образец текста на этом языке. ").repeated(6) +
+                     QStringLiteral("\r\n"));
     reopen();
     QWidget* frame = kf().FRL->widget();
     const auto place = [frame](const platform::ui::Control& control) {

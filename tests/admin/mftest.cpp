@@ -47,7 +47,8 @@ TEST_F(MFTest, TheToolbarTakesItsPicturesFromItsFileAndItsTipsFromTheLanguage) {
         folder.write(path, folder.read(path).replace(QStringLiteral("\r\nSTAT="), QStringLiteral("\r\nXSTAT=")));
     }
     const QString toolbarFile = QStringLiteral("Zero/Face/Main.ini");
-    folder.write(toolbarFile, folder.read(toolbarFile).replace(QStringLiteral("STAT=Статистика"), QStringLiteral("STAT=Итоги")));
+    folder.write(toolbarFile,
+                 folder.read(toolbarFile).replace(QStringLiteral("STAT=Статистика"), QStringLiteral("STAT=Итоги")));
     state().releaseLang();
     state().Lang().setFileName(platform::files::ProgramFolder::path() + QStringLiteral("\\Zero\\Russian=LANG.TXT"));
     toolbar().unload();
@@ -71,7 +72,8 @@ TEST_F(MFTest, AToolbarFileWithFaultsIsNamedOnceAndTheToolbarStillWorks) {
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages().first().contains(QStringLiteral("Main.ini")));
     // The picture is named by its real path, written with one kind of separator.
-    EXPECT_TRUE(messages().first().contains(folder.file(QStringLiteral("Zero/Face/nothing.png")))) << messages().first().toStdString();
+    EXPECT_TRUE(messages().first().contains(folder.file(QStringLiteral("Zero/Face/nothing.png"))))
+        << messages().first().toStdString();
     EXPECT_FALSE(messages().first().contains(u'\\')) << messages().first().toStdString();
     EXPECT_TRUE(messages().first().contains(QStringLiteral("[PIC] EXIT")));
     EXPECT_FALSE(again.IMG(0).Picture().isNull());

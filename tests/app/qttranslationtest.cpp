@@ -44,14 +44,19 @@ struct Case {
 TEST_F(QtTranslationTest, MessageBoxesAndTheFileDialogSpeakTheChosenLanguage) {
     // A language file of a school's own has no translation of Qt's: Qt speaks English.
     folder.write(QStringLiteral("Zero/Klingon=LANG.TXT"), folder.read(QStringLiteral("Zero/English=LANG.TXT")));
-    const QStringList english = {QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("Cancel"), QStringLiteral("OK")};
+    const QStringList english = {QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("Cancel"),
+                                 QStringLiteral("OK")};
     const Case cases[] = {
-        {QStringLiteral("Russian"), QStringLiteral("ru"),
-         {QStringLiteral("&Да"), QStringLiteral("&Нет"), QStringLiteral("Отмена"), QStringLiteral("OK")}, QStringLiteral("&Открыть")},
+        {QStringLiteral("Russian"),
+         QStringLiteral("ru"),
+         {QStringLiteral("&Да"), QStringLiteral("&Нет"), QStringLiteral("Отмена"), QStringLiteral("OK")},
+         QStringLiteral("&Открыть")},
         {QStringLiteral("English"), QStringLiteral("en"), english, QStringLiteral("&Open")},
         {QStringLiteral("Klingon"), QString(), english, QStringLiteral("&Open")},
-        {QStringLiteral("Russian"), QStringLiteral("ru"),
-         {QStringLiteral("&Да"), QStringLiteral("&Нет"), QStringLiteral("Отмена"), QStringLiteral("OK")}, QStringLiteral("&Открыть")},
+        {QStringLiteral("Russian"),
+         QStringLiteral("ru"),
+         {QStringLiteral("&Да"), QStringLiteral("&Нет"), QStringLiteral("Отмена"), QStringLiteral("OK")},
+         QStringLiteral("&Открыть")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language.toStdString());
@@ -74,7 +79,8 @@ TEST_F(QtTranslationTest, MessageBoxesAndTheFileDialogSpeakTheChosenLanguage) {
 TEST_F(QtTranslationTest, TheTranslationsAreInstalledInTheProgramFolder) {
     for (const QString& code : {QStringLiteral("ru"), QStringLiteral("en")})
         for (const QString& module : platform::ui::QtTranslation::modules())
-            EXPECT_TRUE(folder.exists(QStringLiteral("translations/") + module + QLatin1Char('_') + code + QStringLiteral(".qm")))
+            EXPECT_TRUE(folder.exists(QStringLiteral("translations/") + module + QLatin1Char('_') + code +
+                                      QStringLiteral(".qm")))
                 << module.toStdString() << '_' << code.toStdString();
     EXPECT_TRUE(platform::ui::QtTranslation::use(QStringLiteral("ru")));
     EXPECT_FALSE(platform::ui::QtTranslation::use(QStringLiteral("de")));

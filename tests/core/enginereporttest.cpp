@@ -53,8 +53,9 @@ protected:
 
 // The title and the headers speak the language; the style file keeps the look.
 TEST_F(ReportStyleTest, TheTitleAndTheHeadersComeFromTheLanguage) {
-    folder.write(QStringLiteral("Face/Default=RTW.cfg"),
-                 s("[RTW.S]\r\nS0=Итоги\r\nS1=Теста\r\nS2=Вопрос %ii\r\n[RTW.C]\r\nR=0\r\nG=0\r\nB=128\r\nFONT=Arial\r\n"));
+    folder.write(
+        QStringLiteral("Face/Default=RTW.cfg"),
+        s("[RTW.S]\r\nS0=Итоги\r\nS1=Теста\r\nS2=Вопрос %ii\r\n[RTW.C]\r\nR=0\r\nG=0\r\nB=128\r\nFONT=Arial\r\n"));
     struct Case {
         const char* language;
         QString title, header;

@@ -79,8 +79,6 @@ TEST_F(LangTextTest, ALogThatCannotBeWrittenDoesNotStopTheProgram) {
     EXPECT_FALSE(folder.exists(QStringLiteral("missing")));
 }
 
-
-
 // A language file a school made itself may lack texts: each then comes from the Russian file.
 TEST_F(LangTextTest, AKeyTheLoadedFileLacksIsTakenFromTheRussianFile) {
     folder.write(QStringLiteral("Zero/Ukrainian=LANG.TXT"), QStringLiteral("[KGF]\r\nS4=Пароль%stневірний\r\nS6=\r\n"));
@@ -90,9 +88,9 @@ TEST_F(LangTextTest, AKeyTheLoadedFileLacksIsTakenFromTheRussianFile) {
         QString value;
     } cases[] = {
         {"S4", QStringLiteral("Пароль%stневірний")},  // the loaded file's own
-        {"S6", QString()},                             // present, though empty
-        {"S10", QStringLiteral("десять")},             // from the Russian file
-        {"S7", ClsINI::missing()},                      // in neither
+        {"S6", QString()},                            // present, though empty
+        {"S10", QStringLiteral("десять")},            // from the Russian file
+        {"S7", ClsINI::missing()},                    // in neither
     };
     for (const Case& c : cases)
         EXPECT_EQ(LangValue(QStringLiteral("KGF"), QLatin1String(c.key)), c.value) << c.key;
@@ -107,8 +105,9 @@ TEST_F(LangTextTest, AKeyTheLoadedFileLacksIsTakenFromTheRussianFile) {
 }
 
 TEST_F(LangTextTest, MessagesFillTheirPlaceholders) {
-    folder.write(QStringLiteral("Zero/Russian=LANG.TXT"),
-                 QStringLiteral("[SYS]\r\nA=Файл %file:%st%faults\r\nB=%fault и %faults, 100%5 и %x\r\nC=%value%value\r\n"));
+    folder.write(
+        QStringLiteral("Zero/Russian=LANG.TXT"),
+        QStringLiteral("[SYS]\r\nA=Файл %file:%st%faults\r\nB=%fault и %faults, 100%5 и %x\r\nC=%value%value\r\n"));
     state().releaseLang();
     const auto message = [](const char* key, platform::text::UiTexts::Values values) {
         return LangMessage(QStringLiteral("SYS"), QLatin1String(key), values);
@@ -121,7 +120,8 @@ TEST_F(LangTextTest, MessagesFillTheirPlaceholders) {
     // A value is put in as it is, placeholders and markers included.
     EXPECT_EQ(message("C", {{"value", QStringLiteral("%st%file")}}), QStringLiteral("%st%file%st%file"));
     // A message that no language file holds still tells its values.
-    EXPECT_EQ(message("Z", {{"file", QStringLiteral("a.txt")}, {"fault", QStringLiteral("b")}}), QStringLiteral("[SYS] Z: a.txt; b"));
+    EXPECT_EQ(message("Z", {{"file", QStringLiteral("a.txt")}, {"fault", QStringLiteral("b")}}),
+              QStringLiteral("[SYS] Z: a.txt; b"));
 }
 
 // The platform's own texts (the names of its errors) come from the language too, and keep

@@ -52,7 +52,8 @@ protected:
         sysIni.setFileName(ProgramFolder::path() + QStringLiteral("\\Zero\\Sys.ini"));
         sysIni.setValue(QStringLiteral("Advance"), QStringLiteral("ILang"), QLatin1String(GetParam()));
         sysIni.UpdateFile();
-        names << student.name << student.group << QStringLiteral("Sky") << QStringLiteral("Russian") << QStringLiteral("English");
+        names << student.name << student.group << QStringLiteral("Sky") << QStringLiteral("Russian")
+              << QStringLiteral("English");
         for (const QString& test : FileSystem::folders(ProgramFolder::path() + QStringLiteral("\\Data")))
             names << test;
     }
@@ -94,7 +95,8 @@ protected:
         answer();
     }
 
-    const Registration student{QStringLiteral("Anna Smith"), QStringLiteral("7B"), QStringLiteral("Mr Brown"), {}, true, {}};
+    const Registration student{
+        QStringLiteral("Anna Smith"), QStringLiteral("7B"), QStringLiteral("Mr Brown"), {}, true, {}};
     // The icon installed with the program, as a window draws it.
     const QImage programIcon = QIcon(folder.file(QStringLiteral("Zero/examiner.png"))).pixmap(64, 64).toImage();
     QList<ShownTexts::Text> seen;

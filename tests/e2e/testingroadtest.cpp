@@ -186,7 +186,9 @@ protected:
     }
 
     // A text of the report's titles: the language's, whatever the look.
-    static QString reportText(const char* key) { return state().Lang().Value(QStringLiteral("RTW.S"), QString::fromLatin1(key)); }
+    static QString reportText(const char* key) {
+        return state().Lang().Value(QStringLiteral("RTW.S"), QString::fromLatin1(key));
+    }
 
     const Registration student{s("Анна Петрова"),
                                s("8Б"),

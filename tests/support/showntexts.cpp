@@ -22,8 +22,8 @@ namespace {
 
 // Controls whose texts are the data's: the question and its answer rows, the results report,
 // the registration script's fields, the student's fields, the font list.
-const QStringList DataControls = {QStringLiteral("LD"), QStringLiteral("RTB"), QStringLiteral("RTW"),
-                                  QStringLiteral("Canvas"), QStringLiteral("T1"), QStringLiteral("cbFont")};
+const QStringList DataControls = {QStringLiteral("LD"),     QStringLiteral("RTB"), QStringLiteral("RTW"),
+                                  QStringLiteral("Canvas"), QStringLiteral("T1"),  QStringLiteral("cbFont")};
 
 bool insideData(const QObject* object, const QObject* form) {
     for (const QObject* o = object; o && o != form; o = o->parent()) {
@@ -55,7 +55,7 @@ QString captionOf(const Control* control) {
 }
 
 // The words allowed in Russian texts: names of keys, formats and the expressions' functions.
-const QStringList TechnicalWords = {QStringLiteral("RTF"), QStringLiteral("ESC"), QStringLiteral("Ctrl"),
+const QStringList TechnicalWords = {QStringLiteral("RTF"),  QStringLiteral("ESC"), QStringLiteral("Ctrl"),
                                     QStringLiteral("CTRL"), QStringLiteral("get"), QStringLiteral("rnd")};
 
 }  // namespace

@@ -40,7 +40,10 @@ protected:
     // The header of a question in the report, by the look's style file.
     // A header of the report: the language's template, whatever the look.
     static QString header(const char* kind, int number) {
-        return state().Lang().Value("RTW.S", QStringLiteral("S") + QString::fromLatin1(kind)).replace("%ii", QString::number(number));
+        return state()
+            .Lang()
+            .Value("RTW.S", QStringLiteral("S") + QString::fromLatin1(kind))
+            .replace("%ii", QString::number(number));
     }
 };
 

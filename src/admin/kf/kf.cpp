@@ -72,7 +72,8 @@ TextBox* passwordBox(platform::ui::Control* container, const QString& name, doub
 std::optional<QString> storedPassword(const ClsINI& sysIni) {
     const std::optional<QString> stored = Password::stored(sysIni);
     if (!stored)
-        warn(LangMessage(QStringLiteral("KGF"), QStringLiteral("NoPassword"), {{"file", Paths::resolve(sysIniPath())}}));
+        warn(
+            LangMessage(QStringLiteral("KGF"), QStringLiteral("NoPassword"), {{"file", Paths::resolve(sysIniPath())}}));
     return stored;
 }
 

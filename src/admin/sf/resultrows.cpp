@@ -71,7 +71,8 @@ std::vector<QStringList> ResultRows::read(QStringList& faults) {
     const qsizetype named = std::min<qsizetype>(damaged.size(), 10);
     QString list = damaged.mid(0, named).join(QStringLiteral("; "));
     if (damaged.size() > named)
-        list += LangMessage(QStringLiteral("SGF"), QStringLiteral("MoreRecords"), {{"count", QString::number(damaged.size() - named)}});
+        list += LangMessage(QStringLiteral("SGF"), QStringLiteral("MoreRecords"),
+                            {{"count", QString::number(damaged.size() - named)}});
     faults << LangMessage(QStringLiteral("SGF"), QStringLiteral("LogValuesUnreadable"),
                           {{"file", platform::files::Paths::resolve(ResultLog::resultsPath())}, {"records", list}});
     return rows;

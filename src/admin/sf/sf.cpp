@@ -219,7 +219,8 @@ void SF::SetINF() {
     try {
         StudentInfoReport::write(students);
     } catch (const platform::Error& error) {
-        loadFaults_ << message("ReportNotWritten", {{"file", Paths::resolve(StudentInfoReport::path())}, {"fault", error.message()}});
+        loadFaults_ << message("ReportNotWritten",
+                               {{"file", Paths::resolve(StudentInfoReport::path())}, {"fault", error.message()}});
     }
 }
 

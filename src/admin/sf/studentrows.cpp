@@ -44,8 +44,9 @@ QStringList counters(const QString& path, QStringList& faults) {
         cells << value;
     }
     if (!damaged.isEmpty())
-        faults << LangMessage(QStringLiteral("SGF"), QStringLiteral("CountersNotNumbers"),
-                              {{"file", platform::files::Paths::resolve(path)}, {"keys", damaged.join(QStringLiteral(", "))}});
+        faults << LangMessage(
+            QStringLiteral("SGF"), QStringLiteral("CountersNotNumbers"),
+            {{"file", platform::files::Paths::resolve(path)}, {"keys", damaged.join(QStringLiteral(", "))}});
     return cells;
 }
 

@@ -313,9 +313,10 @@ bool frm::saveQuestion(bool Testt) {
         }
         return true;
     } catch (const platform::Error& error) {
-        Interaction::current().messageBox(LangMessage(kSection, QStringLiteral("NotSaved"),
-                                                      {{"file", platform::files::Paths::resolve(path)}, {"fault", error.message()}}),
-                                          MsgBox::OkOnly | MsgBox::Critical, Caption());
+        Interaction::current().messageBox(
+            LangMessage(kSection, QStringLiteral("NotSaved"),
+                        {{"file", platform::files::Paths::resolve(path)}, {"fault", error.message()}}),
+            MsgBox::OkOnly | MsgBox::Critical, Caption());
         return false;
     }
 }

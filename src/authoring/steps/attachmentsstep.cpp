@@ -129,7 +129,8 @@ void AttachmentsStep::cPR_Click(int Index) {
     // The question file holds its text in the code page: a path it cannot hold would be lost.
     if (CodePage::decode(CodePage::encode(path)) != path) {
         platform::ui::Interaction::current().messageBox(
-            LangMessage(QStringLiteral("RGF"), QStringLiteral("PathNotStorable"), {{"path", QDir::toNativeSeparators(path)}}),
+            LangMessage(QStringLiteral("RGF"), QStringLiteral("PathNotStorable"),
+                        {{"path", QDir::toNativeSeparators(path)}}),
             MsgBox::Exclamation, ProductTitle());
         return;
     }

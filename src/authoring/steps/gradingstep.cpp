@@ -431,12 +431,14 @@ void GradingStep::loadRunLength(const QString& gFold, int Filez) {
         fault = message("RunLengthUnreadable", {{"fault", error.message()}});
     }
     if (fault.isEmpty() && (runLength < 1 || runLength > VSAll->Max())) {
-        fault = message("RunLengthOutOfRange", {{"set", QString::number(runLength)}, {"all", QString::number(VSAll->Max())}});
+        fault = message("RunLengthOutOfRange",
+                        {{"set", QString::number(runLength)}, {"all", QString::number(VSAll->Max())}});
         runLength = std::clamp(runLength, 1, VSAll->Max());
     }
     VSAll->setValue(runLength);
     if (!fault.isEmpty())
-        warn(message("RunLength", {{"file", Paths::resolve(path)}, {"fault", fault}, {"shown", QString::number(runLength)}}));
+        warn(message("RunLength",
+                     {{"file", Paths::resolve(path)}, {"fault", fault}, {"shown", QString::number(runLength)}}));
 }
 
 bool GradingStep::saveParameters(const QString& gFold) {

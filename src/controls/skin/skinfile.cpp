@@ -34,11 +34,11 @@ QString SkinFile::folderOf(const QString& skinName) {
 bool SkinFile::exists() const { return platform::files::FileSystem::isFile(path()); }
 
 void SkinFile::fail(int number, const QString& section, const QString& key, const QString& fault) const {
-    throw Error(number, wording("SkinFault", "Skin file %file, [%section] %key: %fault",
-                                {{"file", platform::files::Paths::resolve(path())},
-                                 {"section", section},
-                                 {"key", key},
-                                 {"fault", fault}}));
+    throw Error(
+        number,
+        wording(
+            "SkinFault", "Skin file %file, [%section] %key: %fault",
+            {{"file", platform::files::Paths::resolve(path())}, {"section", section}, {"key", key}, {"fault", fault}}));
 }
 
 QString SkinFile::text(const QString& section, const QString& key) const { return ini_.Value(section, key); }
@@ -65,21 +65,24 @@ double SkinFile::number(const QString& section, const QString& key) const {
     try {
         return toNumber(value);
     } catch (const Error&) {
-        fail(Error::TypeMismatch, section, key, wording("SkinNotNumber", "\"%value\" is not a number", {{"value", value}}));
+        fail(Error::TypeMismatch, section, key,
+             wording("SkinNotNumber", "\"%value\" is not a number", {{"value", value}}));
     }
 }
 
 double SkinFile::size(const QString& section, const QString& key) const {
     const double value = number(section, key);
     if (value < 0)
-        fail(Error::InvalidPropertyValue, section, key, wording("SkinNegativeSize", "size %value is below zero", {{"value", text(section, key)}}));
+        fail(Error::InvalidPropertyValue, section, key,
+             wording("SkinNegativeSize", "size %value is below zero", {{"value", text(section, key)}}));
     return value;
 }
 
 int SkinFile::wholeSize(const QString& section, const QString& key) const {
     const int value = wholeNumber(section, key);
     if (value < 0)
-        fail(Error::InvalidPropertyValue, section, key, wording("SkinNegativeSize", "size %value is below zero", {{"value", QString::number(value)}}));
+        fail(Error::InvalidPropertyValue, section, key,
+             wording("SkinNegativeSize", "size %value is below zero", {{"value", QString::number(value)}}));
     return value;
 }
 
@@ -88,7 +91,8 @@ int SkinFile::wholeNumber(const QString& section, const QString& key) const {
     try {
         return Conversions::toInteger(value);
     } catch (const Error&) {
-        fail(Error::Overflow, section, key, wording("SkinNumberOutOfRange", "number %value is out of range", {{"value", text(section, key)}}));
+        fail(Error::Overflow, section, key,
+             wording("SkinNumberOutOfRange", "number %value is out of range", {{"value", text(section, key)}}));
     }
 }
 
@@ -98,7 +102,8 @@ std::uint32_t SkinFile::color(const QString& section) const {
     for (const char* key : {"RGB.Red", "RGB.Green", "RGB.Blue"}) {
         const int part = wholeNumber(section, QLatin1String(key));
         if (part < 0 || part > 255)
-            fail(Error::Overflow, section, QLatin1String(key), wording("SkinColorOutOfRange", "%value is outside 0..255", {{"value", QString::number(part)}}));
+            fail(Error::Overflow, section, QLatin1String(key),
+                 wording("SkinColorOutOfRange", "%value is outside 0..255", {{"value", QString::number(part)}}));
         value |= static_cast<std::uint32_t>(part) << shift;
         shift += 8;
     }
@@ -112,7 +117,8 @@ QPixmap SkinFile::picture(const QString& section, const QString& key) const {
     try {
         return platform::ui::Pictures::load(folder_ + value);
     } catch (const Error& error) {
-        fail(error.number(), section, key, wording("SkinPictureUnreadable", "picture \"%picture\" cannot be loaded (%fault)",
+        fail(error.number(), section, key,
+             wording("SkinPictureUnreadable", "picture \"%picture\" cannot be loaded (%fault)",
                      {{"picture", value}, {"fault", error.message()}}));
     }
 }
@@ -130,8 +136,7 @@ void SkinFile::reportOnce(const Error& error) {
     shown().insert(error.message());
     platform::ui::Interaction::current().messageBox(
         wording("SkinPlainLook", "%fault%stThe element is shown without the skin.", {{"fault", error.message()}}),
-        platform::ui::MsgBox::Exclamation,
-        QGuiApplication::applicationDisplayName());
+        platform::ui::MsgBox::Exclamation, QGuiApplication::applicationDisplayName());
 }
 
 void SkinFile::forgetReports() { shown().clear(); }

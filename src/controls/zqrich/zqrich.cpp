@@ -85,7 +85,8 @@ struct SkinnedFrame {
     static int border(const SkinFile& skin, const QString& key) {
         const int value = skin.wholeNumber(FrameSection, key);
         if (value < 0)
-            skin.fail(Error::InvalidPropertyValue, FrameSection, key, SkinFile::wording("SkinBelowZero", "%value is below zero", {{"value", QString::number(value)}}));
+            skin.fail(Error::InvalidPropertyValue, FrameSection, key,
+                      SkinFile::wording("SkinBelowZero", "%value is below zero", {{"value", QString::number(value)}}));
         return value;
     }
 };

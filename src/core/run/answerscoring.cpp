@@ -30,7 +30,8 @@ public:
         if (i < values_.size())
             return values_[i];
         if (fault_.isEmpty())
-            fault_ = LangMessage(QStringLiteral("SYS"), QStringLiteral("ScoreFieldsTooFew"), {{"count", QString::number(values_.size())}});
+            fault_ = LangMessage(QStringLiteral("SYS"), QStringLiteral("ScoreFieldsTooFew"),
+                                 {{"count", QString::number(values_.size())}});
         return 0;
     }
 
@@ -81,7 +82,8 @@ AnswerScoring::Outcome AnswerScoring::score(const Question& question, const QStr
         add(LineEnd + LineEnd, 1);
         add(QStringLiteral("3*##*"), 5);
         add(question.plainText, 1);
-        add(LangMessage(QStringLiteral("GGF"), QStringLiteral("Wrong"), {{"points", QString::number(wrong)}}) + LineEnd, 4);
+        add(LangMessage(QStringLiteral("GGF"), QStringLiteral("Wrong"), {{"points", QString::number(wrong)}}) + LineEnd,
+            4);
         if (question.type == 3) {
             add(question.right + LineEnd, 3);
             add(answer + LineEnd, 4);

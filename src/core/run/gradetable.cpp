@@ -55,7 +55,8 @@ GradeTable GradeTable::parse(const QString& text) {
         const int lower = threeDigits(QStringView(part).left(3));
         const int upper = threeDigits(QStringView(part).mid(3, 3));
         if (lower < 0 || upper < 0) {
-            table.faults_ << LangMessage(QStringLiteral("SYS"), QStringLiteral("GradeBoundsNotNumbers"), {{"record", number}});
+            table.faults_ << LangMessage(QStringLiteral("SYS"), QStringLiteral("GradeBoundsNotNumbers"),
+                                         {{"record", number}});
             continue;
         }
         if (last) {
@@ -65,7 +66,8 @@ GradeTable GradeTable::parse(const QString& text) {
         try {
             table.records_.push_back(Record{lower - 100, upper - 100, UnscrambleText(part.mid(6))});
         } catch (const platform::Error&) {
-            table.faults_ << LangMessage(QStringLiteral("SYS"), QStringLiteral("GradeTextDamaged"), {{"record", number}});
+            table.faults_ << LangMessage(QStringLiteral("SYS"), QStringLiteral("GradeTextDamaged"),
+                                         {{"record", number}});
         }
     }
     return table;

@@ -53,7 +53,8 @@ double ReportStyle::number(const QString& section, const QString& key, double fa
     if (!ini_.ValueExists(section, key))
         return fallback;
     if (!Conversions::isNumeric(value)) {
-        note(LangMessage(QStringLiteral("SYS"), QStringLiteral("KeyNotNumber"), {{"section", section}, {"key", key}, {"value", value}}));
+        note(LangMessage(QStringLiteral("SYS"), QStringLiteral("KeyNotNumber"),
+                         {{"section", section}, {"key", key}, {"value", value}}));
         return fallback;
     }
     return Conversions::toDouble(value);
@@ -64,7 +65,8 @@ std::uint32_t ReportStyle::color(const QString& section, const QString& red, con
     const auto part = [&](const QString& key) {
         const double value = number(section, key, 0);
         if (value < 0 || value > 255) {
-            note(LangMessage(QStringLiteral("SYS"), QStringLiteral("ColorOutOfRange"), {{"section", section}, {"key", key}}));
+            note(LangMessage(QStringLiteral("SYS"), QStringLiteral("ColorOutOfRange"),
+                             {{"section", section}, {"key", key}}));
             return 0;
         }
         return static_cast<int>(Conversions::toInteger(value));
@@ -80,7 +82,8 @@ QString ReportStyle::titleText(const QString& key, const QString& fallback) cons
 }
 
 QString ReportStyle::title() const {
-    return titleText(QStringLiteral("S0"), QString()) + QStringLiteral("\r\n") + titleText(QStringLiteral("S1"), QString());
+    return titleText(QStringLiteral("S0"), QString()) + QStringLiteral("\r\n") +
+           titleText(QStringLiteral("S1"), QString());
 }
 
 std::uint32_t ReportStyle::titleColor() const {

@@ -155,18 +155,22 @@ std::optional<QString> RunState::damage(int runLength) const {
     if (has(Inf, QStringLiteral("Reduce"))) {
         const auto reduce = storedWhole(value(Inf, QStringLiteral("Reduce")), 1, 32767);
         if (!reduce)
-            return fault(Inf, QStringLiteral("Reduce"), LangMessage(QStringLiteral("SYS"), QStringLiteral("NoRunLength")));
+            return fault(Inf, QStringLiteral("Reduce"),
+                         LangMessage(QStringLiteral("SYS"), QStringLiteral("NoRunLength")));
         length = *reduce;
     }
     if (has(Inf, QStringLiteral("Redict")) && !storedWhole(value(Inf, QStringLiteral("Redict")), 0, length - 1))
-        return fault(Inf, QStringLiteral("Redict"), LangMessage(QStringLiteral("SYS"), QStringLiteral("NoQuestionNumber"), {{"last", QString::number(length - 1)}}));
+        return fault(Inf, QStringLiteral("Redict"),
+                     LangMessage(QStringLiteral("SYS"), QStringLiteral("NoQuestionNumber"),
+                                 {{"last", QString::number(length - 1)}}));
     for (std::size_t j = 0; j < RunData::CounterCount; ++j)
         if (has(Inf, counterKey(j)) && !storedWhole(value(Inf, counterKey(j)), longMin, longMax))
             return fault(Inf, counterKey(j), LangMessage(QStringLiteral("SYS"), QStringLiteral("NotWhole")));
     for (int i = 0; i < length; ++i) {
         const QString section = QString::number(i);
         if (has(section, QStringLiteral("Quir")) && !storedWhole(value(section, QStringLiteral("Quir")), -32768, 32767))
-            return fault(section, QStringLiteral("Quir"), LangMessage(QStringLiteral("SYS"), QStringLiteral("NotWhole")));
+            return fault(section, QStringLiteral("Quir"),
+                         LangMessage(QStringLiteral("SYS"), QStringLiteral("NotWhole")));
         for (long k = 1; k <= ini.ValuesCount(section); ++k) {
             const QString key = ini.ValueName(section, k);
             if (key.startsWith(u'p', Qt::CaseInsensitive) && !storedNumber(value(section, key)))
@@ -174,7 +178,8 @@ std::optional<QString> RunState::damage(int runLength) const {
         }
     }
     if (ini.unreadLines() > 0)
-        return LangMessage(QStringLiteral("SYS"), QStringLiteral("UnreadLines"), {{"count", QString::number(ini.unreadLines())}});
+        return LangMessage(QStringLiteral("SYS"), QStringLiteral("UnreadLines"),
+                           {{"count", QString::number(ini.unreadLines())}});
     // Every save writes the section; a state without it was cut off or is none.
     if (ini.ValuesCount(Inf) < 0)
         return LangMessage(QStringLiteral("SYS"), QStringLiteral("NoInfSection"));

@@ -23,7 +23,8 @@ StudentRecord::Totals StudentRecord::totals(QStringList& faults) const {
     Totals totals{};
     // A rewrite would lose them.
     if (ini.unreadLines() > 0)
-        faults << LangMessage(QStringLiteral("SYS"), QStringLiteral("UnreadLines"), {{"count", QString::number(ini.unreadLines())}});
+        faults << LangMessage(QStringLiteral("SYS"), QStringLiteral("UnreadLines"),
+                              {{"count", QString::number(ini.unreadLines())}});
     for (std::size_t i = 0; i < totals.size(); ++i) {
         if (!ini.ValueExists(Art, key(i)))
             continue;

@@ -15,25 +15,44 @@ namespace {
 // The original platform's own message of a number; none for a number it does not name.
 std::optional<QString> englishMessage(int number) {
     switch (number) {
-    case Error::InvalidArgument: return QStringLiteral("Invalid procedure call or argument");
-    case Error::Overflow: return QStringLiteral("Overflow");
-    case Error::IndexOutOfRange: return QStringLiteral("Subscript out of range");
-    case Error::DivisionByZero: return QStringLiteral("Division by zero");
-    case Error::TypeMismatch: return QStringLiteral("Type mismatch");
-    case Error::FileNotFound: return QStringLiteral("File not found");
-    case Error::FileAlreadyExists: return QStringLiteral("File already exists");
-    case Error::AccessError: return QStringLiteral("Path/File access error");
-    case Error::PathNotFound: return QStringLiteral("Path not found");
-    case Error::InvalidUseOfNull: return QStringLiteral("Invalid use of Null");
-    case Error::InvalidFileFormat: return QStringLiteral("Invalid file format");
-    case Error::InvalidPropertyValue: return QStringLiteral("Invalid property value");
-    case Error::ControlArrayElementMissing: return QStringLiteral("Control array element doesn't exist");
-    case Error::ObjectAlreadyLoaded: return QStringLiteral("Object already loaded");
-    case Error::CannotUnloadDesignElement: return QStringLiteral("Can't unload controls created at design time");
-    case Error::InvalidPropertyArrayIndex: return QStringLiteral("Invalid property array index");
-    case Error::TextReadOnly: return QStringLiteral("'Text' property is read-only");
-    case Error::InvalidPicture: return QStringLiteral("Invalid picture");
-    default: return std::nullopt;
+        case Error::InvalidArgument:
+            return QStringLiteral("Invalid procedure call or argument");
+        case Error::Overflow:
+            return QStringLiteral("Overflow");
+        case Error::IndexOutOfRange:
+            return QStringLiteral("Subscript out of range");
+        case Error::DivisionByZero:
+            return QStringLiteral("Division by zero");
+        case Error::TypeMismatch:
+            return QStringLiteral("Type mismatch");
+        case Error::FileNotFound:
+            return QStringLiteral("File not found");
+        case Error::FileAlreadyExists:
+            return QStringLiteral("File already exists");
+        case Error::AccessError:
+            return QStringLiteral("Path/File access error");
+        case Error::PathNotFound:
+            return QStringLiteral("Path not found");
+        case Error::InvalidUseOfNull:
+            return QStringLiteral("Invalid use of Null");
+        case Error::InvalidFileFormat:
+            return QStringLiteral("Invalid file format");
+        case Error::InvalidPropertyValue:
+            return QStringLiteral("Invalid property value");
+        case Error::ControlArrayElementMissing:
+            return QStringLiteral("Control array element doesn't exist");
+        case Error::ObjectAlreadyLoaded:
+            return QStringLiteral("Object already loaded");
+        case Error::CannotUnloadDesignElement:
+            return QStringLiteral("Can't unload controls created at design time");
+        case Error::InvalidPropertyArrayIndex:
+            return QStringLiteral("Invalid property array index");
+        case Error::TextReadOnly:
+            return QStringLiteral("'Text' property is read-only");
+        case Error::InvalidPicture:
+            return QStringLiteral("Invalid picture");
+        default:
+            return std::nullopt;
     }
 }
 

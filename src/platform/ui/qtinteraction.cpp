@@ -154,12 +154,14 @@ void QtInteraction::runModal(Form& form) {
 }
 
 QString QtInteraction::errorText(int number, const QString& message) {
-    return lf(text::UiTexts::text(QStringLiteral("SYS"), QStringLiteral("ErrorBox"), QStringLiteral("Error %number%st%st%message"),
+    return lf(text::UiTexts::text(QStringLiteral("SYS"), QStringLiteral("ErrorBox"),
+                                  QStringLiteral("Error %number%st%st%message"),
                                   {{"number", QString::number(number)}, {"message", message}}));
 }
 
 void QtInteraction::errorBox(int number, const QString& message) {
-    QMessageBox::critical(QApplication::activeWindow(), QCoreApplication::applicationName(), errorText(number, message));
+    QMessageBox::critical(QApplication::activeWindow(), QCoreApplication::applicationName(),
+                          errorText(number, message));
 }
 
 void QtInteraction::endProgram(int exitCode) {

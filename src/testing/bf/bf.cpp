@@ -246,7 +246,8 @@ void BF::registerStudent(const QString& group, const QString& name, const QList<
             try {
                 FileSystem::makeFolder(groupFolder);
             } catch (const platform::Error& error) {
-                refuseRegistration(refusalText("NoGroupFolder", {{"folder", Paths::resolve(groupFolder)}, {"fault", error.message()}}));
+                refuseRegistration(refusalText("NoGroupFolder",
+                                               {{"folder", Paths::resolve(groupFolder)}, {"fault", error.message()}}));
                 return;
             }
         }
@@ -266,7 +267,8 @@ void BF::registerStudent(const QString& group, const QString& name, const QList<
     try {
         StudentFolder::create(studentFolder, items);
     } catch (const platform::Error& error) {
-        refuseRegistration(refusalText("NoStudentFolder", {{"folder", Paths::resolve(studentFolder)}, {"fault", error.message()}}));
+        refuseRegistration(
+            refusalText("NoStudentFolder", {{"folder", Paths::resolve(studentFolder)}, {"fault", error.message()}}));
         return;
     }
     ltN->Add(student);
@@ -280,9 +282,10 @@ QString BF::refusal(const QString& group, const QString& name) const {
     if (group.startsWith(u'%'))
         unfilled << QStringLiteral("GROUP");
     if (!unfilled.isEmpty())
-        return unfilled.size() > 1 ? refusalText("ScriptFillsNeither", {{"script", Paths::resolve(registrationScript())}})
-                                   : refusalText("ScriptFillsNot", {{"script", Paths::resolve(registrationScript())},
-                                                                {"field", unfilled.first()}});
+        return unfilled.size() > 1
+                   ? refusalText("ScriptFillsNeither", {{"script", Paths::resolve(registrationScript())}})
+                   : refusalText("ScriptFillsNot",
+                                 {{"script", Paths::resolve(registrationScript())}, {"field", unfilled.first()}});
     if (group.isEmpty())
         return refusalText("NoGroup");
     if (!Paths::isSafeName(group))

@@ -61,7 +61,8 @@ bool FormScriptReader::command() {
                key == QStringLiteral("AY")) {
         const auto n = ScriptValues::wholeNumber(value);
         if (!n || *n < -LargestStep || *n > LargestStep) {
-            skip(LangMessage(QStringLiteral("NGF"), QStringLiteral("StepFault"), {{"lowest", QString::number(-LargestStep)}, {"highest", QString::number(LargestStep)}}));
+            skip(LangMessage(QStringLiteral("NGF"), QStringLiteral("StepFault"),
+                             {{"lowest", QString::number(-LargestStep)}, {"highest", QString::number(LargestStep)}}));
             return true;
         }
         if (key == QStringLiteral("APX"))

@@ -42,7 +42,8 @@ QString digitFault(int highest) {
 Fault setSize(Control& control, bool width, const QString& value) {
     const auto n = ScriptValues::wholeNumber(value);
     if (!n || *n < 0 || *n > LargestSize)
-        return LangMessage(QStringLiteral("NGF"), QStringLiteral("SizeFault"), {{"highest", QString::number(LargestSize)}});
+        return LangMessage(QStringLiteral("NGF"), QStringLiteral("SizeFault"),
+                           {{"highest", QString::number(LargestSize)}});
     if (width)
         control.setWidth(*n);
     else
@@ -56,7 +57,8 @@ Fault setPercentWidth(Control& control, ControlKind kind, const QString& value, 
     const QString digits = value.mid(1);
     const auto p = ScriptValues::wholeNumber(digits);
     if (!p || digits.size() > 3 || !digits.at(0).isDigit() || *p > highest)
-        return LangMessage(QStringLiteral("NGF"), QStringLiteral("PercentFault"), {{"highest", QString::number(highest)}});
+        return LangMessage(QStringLiteral("NGF"), QStringLiteral("PercentFault"),
+                           {{"highest", QString::number(highest)}});
     const double width = (canvasWidth - control.Left()) * static_cast<double>(*p) / 100;
     if (width < 0)
         return LangMessage(QStringLiteral("NGF"), QStringLiteral("LeftFault"));

@@ -118,7 +118,8 @@ int ZQNT::runLength(int FNum) {
                 if (Conversions::isNumeric(text))
                     n = Conversions::toLong(text);
                 else
-                    fault = LangMessage(QStringLiteral("ERROR"), QStringLiteral("RunLengthNotNumber"), {{"value", text}});
+                    fault =
+                        LangMessage(QStringLiteral("ERROR"), QStringLiteral("RunLengthNotNumber"), {{"value", text}});
             } catch (const platform::Error&) {
                 fault = LangMessage(QStringLiteral("ERROR"), QStringLiteral("RunLengthNotScrambled"));
             }
@@ -127,7 +128,11 @@ int ZQNT::runLength(int FNum) {
     if (FNum < 0)
         return n.value_or(0);
     if (!n) {
-        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("AllQuestions"), {{"test", run_.TestCaption}, {"file", Paths::resolve(path)}, {"fault", fault}, {"count", QString::number(FNum + 1)}}));
+        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("AllQuestions"),
+                         {{"test", run_.TestCaption},
+                          {"file", Paths::resolve(path)},
+                          {"fault", fault},
+                          {"count", QString::number(FNum + 1)}}));
         return FNum;
     }
     return *n > FNum ? FNum : *n;
@@ -149,8 +154,14 @@ void ZQNT::readTotals() {
     if (faults.isEmpty())
         return;
     const bool kept = platform::ignoreErrors([&] { record.keepDamagedCopy(); });
-    const QString told = LangMessage(QStringLiteral("ERROR"), QStringLiteral("TotalsFromZero"), {{"name", run_.MyName}, {"group", run_.Group}, {"file", Paths::resolve(record.path())}, {"faults", faults.join(QStringLiteral(", "))}});
-    warn(kept ? told + QStringLiteral("\r\n") + LangMessage(QStringLiteral("ERROR"), QStringLiteral("OldFileKept"), {{"file", Paths::resolve(record.damagedPath())}})
+    const QString told = LangMessage(QStringLiteral("ERROR"), QStringLiteral("TotalsFromZero"),
+                                     {{"name", run_.MyName},
+                                      {"group", run_.Group},
+                                      {"file", Paths::resolve(record.path())},
+                                      {"faults", faults.join(QStringLiteral(", "))}});
+    warn(kept ? told + QStringLiteral("\r\n") +
+                    LangMessage(QStringLiteral("ERROR"), QStringLiteral("OldFileKept"),
+                                {{"file", Paths::resolve(record.damagedPath())}})
               : told);
 }
 

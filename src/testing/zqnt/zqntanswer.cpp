@@ -65,9 +65,11 @@ void ZQNT::scoreAnswer(const QString& Ans) {
 
     const QString file = platform::files::Paths::resolve(s.QFile);
     if (!outcome.blockFault.isEmpty())
-        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("ScoreBlockDamaged"), {{"test", run_.TestCaption}, {"file", file}, {"fault", outcome.blockFault}}));
+        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("ScoreBlockDamaged"),
+                         {{"test", run_.TestCaption}, {"file", file}, {"fault", outcome.blockFault}}));
     if (outcome.notANumber)
-        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("AnswerNotNumber"), {{"test", run_.TestCaption}, {"file", file}, {"answer", Ans}}));
+        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("AnswerNotNumber"),
+                         {{"test", run_.TestCaption}, {"file", file}, {"answer", Ans}}));
 
     QString statistics = QStringLiteral("<USER.ANSWER.STAT>Статистика пользователя : ");
     for (const std::int32_t counter : c)

@@ -67,7 +67,10 @@ void ZQNT::Crack(bool CRC) {
     const QString gradePath = run_.MyFolder + QStringLiteral("\\msg.cfg");
     const GradeTable grades = GradeTable::read(gradePath);
     if (!grades.faults().isEmpty())
-        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("GradesUnread"), {{"test", run_.TestCaption}, {"file", Paths::resolve(gradePath)}, {"faults", grades.faults().join(QStringLiteral("; "))}}));
+        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("GradesUnread"),
+                         {{"test", run_.TestCaption},
+                          {"file", Paths::resolve(gradePath)},
+                          {"faults", grades.faults().join(QStringLiteral("; "))}}));
     QString gradeMessage;
     for (const QString& message : grades.matches(figures.scorePercentage())) {
         gradeMessage = figures.gradeMessage(message, run_.MyName);
@@ -129,7 +132,8 @@ void ZQNT::writeRecords(const FinishedRun& finished, bool again) {
     try {
         StudentRecord(run_.UserFolder).setTotals(finished.totals);
     } catch (const platform::Error& error) {
-        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("TotalsNotWritten"), {{"name", run_.MyName}, {"group", run_.Group}, {"fault", error.message()}}));
+        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("TotalsNotWritten"),
+                         {{"name", run_.MyName}, {"group", run_.Group}, {"fault", error.message()}}));
     }
     try {
         bool keptDamaged = false;
@@ -138,9 +142,14 @@ void ZQNT::writeRecords(const FinishedRun& finished, bool again) {
         else
             ResultLog::appendRecord(finished.record, &keptDamaged);
         if (keptDamaged)
-            warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("ResultsLogKept"), {{"file", Paths::resolve(ResultLog::resultsPath())}, {"name", run_.MyName}, {"group", run_.Group}, {"copy", Paths::resolve(ResultLog::resultsDamagedPath())}}));
+            warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("ResultsLogKept"),
+                             {{"file", Paths::resolve(ResultLog::resultsPath())},
+                              {"name", run_.MyName},
+                              {"group", run_.Group},
+                              {"copy", Paths::resolve(ResultLog::resultsDamagedPath())}}));
     } catch (const platform::Error& error) {
-        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("ResultNotWritten"), {{"name", run_.MyName}, {"group", run_.Group}, {"fault", error.message()}}));
+        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("ResultNotWritten"),
+                         {{"name", run_.MyName}, {"group", run_.Group}, {"fault", error.message()}}));
     }
     try {
         if (again)
@@ -148,12 +157,14 @@ void ZQNT::writeRecords(const FinishedRun& finished, bool again) {
         else
             ResultLog::appendSummary(finished.summary);
     } catch (const platform::Error& error) {
-        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("SummaryNotWritten"), {{"name", run_.MyName}, {"group", run_.Group}, {"fault", error.message()}}));
+        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("SummaryNotWritten"),
+                         {{"name", run_.MyName}, {"group", run_.Group}, {"fault", error.message()}}));
     }
     try {
         RunState(run_.UserFolder).empty();
     } catch (const platform::Error& error) {
-        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("StateNotErased"), {{"name", run_.MyName}, {"group", run_.Group}, {"fault", error.message()}}));
+        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("StateNotErased"),
+                         {{"name", run_.MyName}, {"group", run_.Group}, {"fault", error.message()}}));
     }
 }
 
@@ -165,7 +176,8 @@ void ZQNT::completeFinishedRun() {
     try {
         finished = file.finished();
     } catch (const platform::Error& error) {
-        setStateAside(file, error.message(), LangMessage(QStringLiteral("ERROR"), QStringLiteral("InterruptedNotWritten")));
+        setStateAside(file, error.message(),
+                      LangMessage(QStringLiteral("ERROR"), QStringLiteral("InterruptedNotWritten")));
         return;
     }
     Log(QStringLiteral("<SYS:KAT:FIN>Дописан результат теста, прерванного при завершении."));
@@ -195,5 +207,7 @@ void ZQNT::RenderReport() {
                                        : record.text);
     }
     if (!style.faults().isEmpty())
-        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("ReportStyleFaults"), {{"file", Paths::resolve(style.path())}, {"faults", style.faults().join(QStringLiteral("; "))}}));
+        warn(LangMessage(
+            QStringLiteral("ERROR"), QStringLiteral("ReportStyleFaults"),
+            {{"file", Paths::resolve(style.path())}, {"faults", style.faults().join(QStringLiteral("; "))}}));
 }

@@ -68,7 +68,10 @@ void ZQNT::warnIfDamaged(const QString& Path, int type) const {
         faults << LangMessage(QStringLiteral("ERROR"), QStringLiteral("UnknownType"), {{"type", state().QType}});
     if (faults.isEmpty())
         return;
-    warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("QuestionDamaged"), {{"test", run_.TestCaption}, {"file", platform::files::Paths::resolve(Path)}, {"faults", faults.join(QStringLiteral("; "))}}));
+    warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("QuestionDamaged"),
+                     {{"test", run_.TestCaption},
+                      {"file", platform::files::Paths::resolve(Path)},
+                      {"faults", faults.join(QStringLiteral("; "))}}));
 }
 
 void ZQNT::ReadQuestionFile(const QString& Path) {

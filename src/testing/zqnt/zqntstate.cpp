@@ -26,7 +26,8 @@ void ZQNT::SaveState(int count) {
         file.save(run_, count, state().VarValues);
     } catch (const platform::Error& error) {
         if (!saveFaultShown_)
-            warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("StateNotSaved"), {{"name", run_.MyName}, {"group", run_.Group}, {"fault", error.message()}}));
+            warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("StateNotSaved"),
+                             {{"name", run_.MyName}, {"group", run_.Group}, {"fault", error.message()}}));
         saveFaultShown_ = true;
     }
     Log(QStringLiteral("<SYS:STC:E>"));
@@ -62,14 +63,24 @@ void ZQNT::LoadState(int count, bool ask) {
         }
     }
     if (count >= 0 && !file.restoreVariables(run_.CurrentIndex, count, state().VarValues))
-        setStateAside(file, LangMessage(QStringLiteral("ERROR"), QStringLiteral("VariablesNotNumbers"), {{"question", QString::number(run_.CurrentIndex)}}),
+        setStateAside(file,
+                      LangMessage(QStringLiteral("ERROR"), QStringLiteral("VariablesNotNumbers"),
+                                  {{"question", QString::number(run_.CurrentIndex)}}),
                       LangMessage(QStringLiteral("ERROR"), QStringLiteral("NewVariableValues")));
     Log(QStringLiteral("<SYS:RTS:E>"));
 }
 
 void ZQNT::setStateAside(const RunState& file, const QString& fault, const QString& consequence) {
     const bool kept = platform::ignoreErrors([&] { file.setAside(); });
-    warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("StateDamaged"), {{"name", run_.MyName}, {"group", run_.Group}, {"file", Paths::resolve(file.path())}, {"fault", fault}, {"kept", kept ? LangMessage(QStringLiteral("ERROR"), QStringLiteral("FileKeptAs"), {{"file", Paths::resolve(file.damagedPath())}}) : LangMessage(QStringLiteral("ERROR"), QStringLiteral("FileNotMoved"))}, {"then", consequence}}));
+    warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("StateDamaged"),
+                     {{"name", run_.MyName},
+                      {"group", run_.Group},
+                      {"file", Paths::resolve(file.path())},
+                      {"fault", fault},
+                      {"kept", kept ? LangMessage(QStringLiteral("ERROR"), QStringLiteral("FileKeptAs"),
+                                                  {{"file", Paths::resolve(file.damagedPath())}})
+                                    : LangMessage(QStringLiteral("ERROR"), QStringLiteral("FileNotMoved"))},
+                      {"then", consequence}}));
 }
 
 void ZQNT::restoreRun(const RunState& file) {

@@ -146,7 +146,8 @@ TEST(InteractionTest, TheLanguageDescribesTheFiltersItNames) {
               (QStringList{QStringLiteral("Тексты RTF (*.rtf)"), QStringLiteral("Рисунки (*.bmp *.png)"),
                            QStringLiteral("All (*.*)")}));
     // Other patterns, or the same in another order, keep the filter's own words.
-    EXPECT_EQ(QtInteraction::nameFilters(QStringLiteral("Pictures|*.png;*.bmp")), QStringList{QStringLiteral("Pictures (*.png *.bmp)")});
+    EXPECT_EQ(QtInteraction::nameFilters(QStringLiteral("Pictures|*.png;*.bmp")),
+              QStringList{QStringLiteral("Pictures (*.png *.bmp)")});
     resetState();
 }
 
