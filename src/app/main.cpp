@@ -7,20 +7,12 @@
 #include "platform/ui/dispatcher.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <QWidget>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProductTitle());
     QApplication::setQuitOnLastWindowClosed(false);
-    // Qt's own dialogs (message box buttons, file dialog) speak the user's language.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
     platform::files::ProgramFolder::setPath(QCoreApplication::applicationDirPath());
 
     const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));

@@ -84,7 +84,7 @@ void MDI::MDIForm_QueryUnload(int& Cancel, int UnloadMode) {
         return;
     }
     if (s.RunMode == State::Testing) {
-        const QString question = WithLineBreaks(s.Lang().Value(QStringLiteral("GGF"), QStringLiteral("05")));
+        const QString question = WithLineBreaks(LangValue(QStringLiteral("GGF"), QStringLiteral("05")));
         if (platform::ui::Interaction::current().messageBox(question, MsgBox::YesNo + MsgBox::Question, ProductTitle()) ==
             MsgBox::Yes)
             s.TestEngine().Crack(false);

@@ -10,6 +10,7 @@
 #include "core/admintoken.h"
 #include "core/commandline.h"
 #include "core/forms.h"
+#include "core/langtext.h"
 #include "core/log.h"
 #include "core/password.h"
 #include "core/product.h"
@@ -23,11 +24,14 @@
 #include "platform/text/conversions.h"
 #include "platform/ui/dispatcher.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/qttranslation.h"
 #include "platform/ui/singleinstance.h"
 #include "testing/bf/bf.h"
 #include "testing/fadd/fadd.h"
 #include "testing/nf/nf.h"
 
+#include <QApplication>
+#include <QIcon>
 #include <QStringList>
 
 #include <algorithm>
@@ -42,11 +46,18 @@ namespace {
 
 QString sysIniPath() { return ProgramFolder::path() + QStringLiteral("\\Zero\\Sys.ini"); }
 
+// The start-up's own texts: a program folder without its language files is what they may have
+// to tell, so they keep a wording of their own in the fallback language.
+QString startupText(const char* key, const char16_t* wording, platform::text::UiTexts::Values values) {
+    return platform::text::UiTexts::text(QStringLiteral("SYS"), QLatin1String(key), QString::fromUtf16(wording),
+                                         values);
+}
+
 // A value of [Advance] that must be there; a fault is noted for the start-up message.
 QString advanceValue(const ClsINI& sysIni, const QString& key, QStringList& faults) {
     const QString value = sysIni.Value(QStringLiteral("Advance"), key);
     if (value == ClsINI::missing()) {
-        faults << QStringLiteral("нет ключа [Advance] %1").arg(key);
+        faults << startupText("NoAdvanceKey", u"нет ключа [Advance] %key", {{"key", key}});
         return QString();
     }
     return value;
@@ -68,15 +79,30 @@ void Main(const QString& commandLine) {
     s.RunMode = State::Testing;
     s.ComLine = commandLine;
 
+    InstallLangLookup();
+    // Until the settings name the language, the program speaks the fallback language.
+    platform::ui::QtTranslation::use(QtLanguageCode(FallbackLanguage));
+    // Every window and viewer carries the program's own icon.
+    QApplication::setWindowIcon(QIcon(platform::files::Paths::resolve(ProgramIconPath())));
+
     if (!FileSystem::isFile(sysIniPath())) {
         Interaction::current().messageBox(
-            QStringLiteral("Не найден файл настроек %1.\r\nПрограмма не может быть запущена.")
-                .arg(Paths::resolve(sysIniPath())),
+            startupText("NoSettingsFile", u"Не найден файл настроек %file.%stПрограмма не может быть запущена.",
+                        {{"file", platform::files::Paths::resolve(sysIniPath())}}),
             platform::ui::MsgBox::Critical, ProductTitle());
         Interaction::current().endProgram(2);
     }
     auto sysIni = std::make_unique<ClsINI>();
     sysIni->setFileName(sysIniPath());
+
+    // The language comes first, so that every fault below is told in it. Its name is that of a
+    // file of Zero, as the settings window takes it; any other loads no language file.
+    const QString iLang = sysIni->Value(QStringLiteral("Advance"), QStringLiteral("ILang"));
+    const QString named = iLang == ClsINI::missing() ? QString() : iLang;
+    const bool languageNamed = named.isEmpty() || Paths::isSafeName(named);
+    const QString languageFile =
+        languageNamed ? ProgramFolder::path() + QStringLiteral("\\ZERO\\") + named + QStringLiteral("=LANG.TXT") : QString();
+    s.Lang().setFileName(languageFile);
 
     QStringList faults;
     if (sysIni->readFromUtf8())
@@ -85,41 +111,42 @@ void Main(const QString& commandLine) {
     if (platform::text::Conversions::isNumeric(logs))
         s.LogsOn = platform::text::Conversions::toDouble(logs) == 1;
     else if (!logs.isEmpty())
-        faults << QStringLiteral("[Advance] Logs = \"%1\" не число").arg(logs);
+        faults << startupText("LogsNotNumber", u"[Advance] Logs = \"%value\" не число", {{"value", logs}});
 
     LogLine(QStringLiteral("<SUB.LOAD>              Программа запущена."), true);
     LogLine(QStringLiteral("<SUB.LOAD.ComLine=") + CommandLine::masked(s.ComLine) + QStringLiteral(">"), true);
 
-    // Names of a folder of Face and of a file of Zero, as the settings window takes them.
+    // The name of a folder of Face, as the settings window takes it.
     s.SkinName = advanceValue(*sysIni, QStringLiteral("Skin"), faults);
     if (!s.SkinName.isEmpty() && !Paths::isSafeName(s.SkinName)) {
-        faults << QStringLiteral("[Advance] Skin = \"%1\" не имя папки оформления; окна показаны без оформления").arg(s.SkinName);
+        faults << startupText("SkinNotAName", u"[Advance] Skin = \"%value\" не имя папки оформления; окна показаны без оформления",
+                              {{"value", s.SkinName}});
         s.SkinName.clear();
     }
     LogLine(QStringLiteral("<ENTER.LOAD.Skin>       Скины трансляции : ") + s.SkinName, true);
 
     const QString language = advanceValue(*sysIni, QStringLiteral("ILang"), faults);
-    QString languageFile;
-    if (language.isEmpty() || Paths::isSafeName(language))
-        languageFile = ProgramFolder::path() + QStringLiteral("\\ZERO\\") + language + QStringLiteral("=LANG.TXT");
-    else
-        faults << QStringLiteral("[Advance] ILang = \"%1\" не имя файла языка; тексты окон не загружены").arg(language);
-    const bool languageFound = !languageFile.isEmpty() && FileSystem::isFile(languageFile);
-    if (!language.isEmpty() && !languageFile.isEmpty() && !languageFound)
-        faults << QStringLiteral("нет файла языка %1").arg(Paths::resolve(languageFile));
-    s.Lang().setFileName(languageFile);
+    if (!languageNamed)
+        faults << startupText("LanguageNotAName", u"[Advance] ILang = \"%value\" не имя файла языка; тексты окон не загружены",
+                              {{"value", language}});
+    const bool languageFound = languageNamed && FileSystem::isFile(languageFile);
+    if (!language.isEmpty() && languageNamed && !languageFound)
+        faults << startupText("NoLanguageFile", u"нет файла языка %file", {{"file", Paths::resolve(languageFile)}});
+    platform::ui::QtTranslation::use(QtLanguageCode(languageNamed ? language : QString()));
     LogLine(QStringLiteral("<ENTER.LOAD.Lang>       Язык трансляции : ") + language, true);
 
     QStringList report;
     if (!faults.isEmpty())
-        report << QStringLiteral("Файл настроек %1:\r\n%2")
-                      .arg(Paths::resolve(sysIniPath()), faults.join(QStringLiteral("\r\n")));
+        report << startupText("SettingsFileFaults", u"Файл настроек %file:%st%faults",
+                              {{"file", Paths::resolve(sysIniPath())}, {"faults", faults.join(QStringLiteral("\r\n"))}});
     if (s.Lang().readFromUtf8())
-        report << QStringLiteral("Файл языка %1:\r\n%2").arg(Paths::resolve(languageFile), ClsINI::readFromUtf8Fault());
+        report << startupText("LanguageFileFaults", u"Файл языка %file:%st%faults",
+                              {{"file", Paths::resolve(languageFile)}, {"faults", ClsINI::readFromUtf8Fault()}});
     if (languageFound && !holdsWindowTexts(s.Lang()))
-        report << QStringLiteral("Файл языка %1:\r\nнет ни одного раздела с текстами окон (ERROR, GGF, BGF, NGF, AGF, FGF, RGF, "
-                                 "KGF, SGF, MGF, Added); надписи окон будут пустыми.")
-                      .arg(Paths::resolve(languageFile));
+        report << startupText("LanguageFileFaults", u"Файл языка %file:%st%faults",
+                              {{"file", Paths::resolve(languageFile)},
+                               {"faults", startupText("NoWindowTexts", u"нет ни одного раздела с текстами окон (ERROR, GGF, BGF, NGF, "
+                                                                        u"AGF, FGF, RGF, KGF, SGF, MGF, Added)", {})}});
     if (!report.isEmpty())
         Interaction::current().messageBox(report.join(QStringLiteral("\r\n\r\n")), platform::ui::MsgBox::Exclamation,
                                           ProductTitle());

@@ -18,9 +18,8 @@ QString mark(int number) {
 }  // namespace
 
 QString ProgramErrorMessage(int number, const QString& fixedText) {
-    const QString text = fixedText.isEmpty()
-                             ? WithLineBreaks(state().Lang().Value(QStringLiteral("ERROR"), QString::number(number)))
-                             : fixedText;
+    const QString text =
+        fixedText.isEmpty() ? WithLineBreaks(LangValue(QStringLiteral("ERROR"), QString::number(number))) : fixedText;
     return mark(number) + QStringLiteral("\r\n") + text;
 }
 

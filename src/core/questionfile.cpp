@@ -1,15 +1,18 @@
 #include "core/questionfile.h"
 
 #include "core/bracketedexpressions.h"
+#include "core/langtext.h"
 #include "core/rtfsource.h"
 #include "core/scramble.h"
 #include "core/state.h"
 #include "platform/errors/error.h"
 #include "platform/files/filesystem.h"
+#include "platform/files/paths.h"
 #include "platform/text/codepage.h"
 
 using platform::Error;
 using platform::files::FileSystem;
+using platform::files::Paths;
 using platform::text::CodePage;
 
 namespace {
@@ -54,7 +57,8 @@ QString unscrambledField(const QString& value, const QString& path, QChar tag) {
     try {
         return UnscrambleText(value, true);
     } catch (const Error& error) {
-        rethrowNaming(error, QStringLiteral("question file %1, field %2").arg(path, tag));
+        rethrowNaming(error, LangMessage(QStringLiteral("SYS"), QStringLiteral("QuestionFileField"),
+                                         {{"file", Paths::resolve(path)}, {"field", QString(tag)}}));
     }
 }
 
@@ -84,7 +88,8 @@ QString textValue(const QString& text) {
 // The file's line.
 QString encode(const QuestionParts& parts) {
     if (parts.type < 1 || parts.type > 3)
-        Error::raise(Error::InvalidArgument, QStringLiteral("question type %1").arg(parts.type));
+        Error::raise(Error::InvalidArgument, LangMessage(QStringLiteral("SYS"), QStringLiteral("QuestionType"),
+                                                         {{"type", QString::number(parts.type)}}));
     QuestionFields fields;
     fields.QType = QString::number(parts.type);
     fields.QVars = QuestionFile::joinVarBlock(parts.variables);
@@ -172,7 +177,8 @@ QuestionParts QuestionFile::parts(const QuestionFields& fields) {
         bool whole = false;
         parts.type = fields.QType.toInt(&whole);
         if (!whole)
-            Error::raise(Error::TypeMismatch, QStringLiteral("question type \"%1\"").arg(fields.QType));
+            Error::raise(Error::TypeMismatch, LangMessage(QStringLiteral("SYS"), QStringLiteral("QuestionType"),
+                                                          {{"type", QStringLiteral("\"") + fields.QType + u'"'}}));
         parts.variables = splitVarBlock(fields.QVars);
         if (parts.type == 3) {
             const auto [preset, prompt] = splitAnswerBox(fields.QOptions);
@@ -190,7 +196,8 @@ QuestionParts QuestionFile::parts(const QuestionFields& fields) {
         parts.text = BracketedExpressions::unscrambleRich(fields.QText);
         return parts;
     } catch (const Error& error) {
-        rethrowNaming(error, QStringLiteral("question file %1").arg(fields.QFile));
+        rethrowNaming(error, LangMessage(QStringLiteral("SYS"), QStringLiteral("QuestionFile"),
+                                         {{"file", Paths::resolve(fields.QFile)}}));
     }
 }
 
@@ -238,13 +245,15 @@ QString QuestionFile::joinAnswerBox(const QString& preset, const QString& prompt
 std::vector<Attachment> QuestionFile::splitAttachments(const QString& attachList) {
     const QStringList records = attachList.split(u'>');
     if (!records.last().isEmpty())
-        Error::raise(Error::TypeMismatch, QStringLiteral("attachment list \"%1\" does not end with \">\"").arg(attachList));
+        Error::raise(Error::TypeMismatch,
+                     LangMessage(QStringLiteral("SYS"), QStringLiteral("AttachmentListCut"), {{"list", attachList}}));
     std::vector<Attachment> attachments;
     for (qsizetype i = 0; i + 1 < records.size(); ++i) {
         const QString& record = records.at(i);
         const qsizetype dollar = record.indexOf(u'$');
         if (dollar < 0 || dollar + 1 == record.size() || !isDigits(record.mid(dollar + 1, 1)))
-            Error::raise(Error::TypeMismatch, QStringLiteral("attachment record \"%1\"").arg(record));
+            Error::raise(Error::TypeMismatch,
+                         LangMessage(QStringLiteral("SYS"), QStringLiteral("AttachmentRecord"), {{"record", record}}));
         attachments.push_back({UnscrambleText(record.left(dollar), true),
                                record.at(dollar + 1).unicode() - u'0',
                                UnscrambleText(record.mid(dollar + 2), true)});
@@ -256,7 +265,8 @@ QString QuestionFile::joinAttachments(const std::vector<Attachment>& attachments
     QString list;
     for (const Attachment& attachment : attachments) {
         if (attachment.type < 0 || attachment.type > 9)
-            Error::raise(Error::InvalidArgument, QStringLiteral("attachment type %1").arg(attachment.type));
+            Error::raise(Error::InvalidArgument, LangMessage(QStringLiteral("SYS"), QStringLiteral("AttachmentType"),
+                                                             {{"type", QString::number(attachment.type)}}));
         list += scrambled(attachment.path) + QLatin1Char('$') + QString::number(attachment.type) +
                 scrambled(attachment.caption) + QLatin1Char('>');
     }
@@ -268,7 +278,8 @@ VarBlock QuestionFile::splitVarBlock(const QString& block) {
     if (block.isEmpty())
         return result;
     auto damaged = [&block] {
-        Error::raise(Error::TypeMismatch, QStringLiteral("variable block \"%1\"").arg(block));
+        Error::raise(Error::TypeMismatch,
+                     LangMessage(QStringLiteral("SYS"), QStringLiteral("VariableBlock"), {{"block", block}}));
     };
     bool whole = false;
     result.count = block.left(3).toInt(&whole);
@@ -297,12 +308,13 @@ VarBlock QuestionFile::splitVarBlock(const QString& block) {
 
 QString QuestionFile::joinVarBlock(const VarBlock& block) {
     if (block.count < 0 || block.count > kMostVariables)
-        Error::raise(Error::InvalidArgument, QStringLiteral("variable count %1").arg(block.count));
+        Error::raise(Error::InvalidArgument, LangMessage(QStringLiteral("SYS"), QStringLiteral("VariableCount"),
+                                                         {{"count", QString::number(block.count)}}));
     QString text = QStringLiteral("%1$").arg(block.count, 3, 10, QLatin1Char('0'));
     for (const Variable& variable : block.variables) {
         if (variable.formula.contains(u'$'))
-            Error::raise(Error::InvalidArgument,
-                         QStringLiteral("the formula \"%1\" holds \"$\"").arg(variable.formula));
+            Error::raise(Error::InvalidArgument, LangMessage(QStringLiteral("SYS"), QStringLiteral("FormulaDollar"),
+                                                             {{"formula", variable.formula}}));
         text += QString::number(variable.number) + QLatin1Char('#') + variable.formula + QLatin1Char('$');
     }
     return text;
@@ -313,7 +325,8 @@ ScoreBlock QuestionFile::splitScoreBlock(const QString& block) {
         return {};
     const QStringView fields = QStringView(block).mid(1);
     if (fields.size() % kScoreFieldLength != 0 || !isDigits(fields))
-        Error::raise(Error::TypeMismatch, QStringLiteral("score block \"%1\"").arg(block));
+        Error::raise(Error::TypeMismatch,
+                     LangMessage(QStringLiteral("SYS"), QStringLiteral("ScoreBlock"), {{"block", block}}));
     ScoreBlock result{block.at(0), {}};
     for (qsizetype i = 0; i < fields.size(); i += kScoreFieldLength)
         result.values.push_back(fields.mid(i, kScoreFieldLength).toInt() - kScoreOffset);
@@ -324,8 +337,10 @@ QString QuestionFile::joinScoreBlock(const ScoreBlock& block) {
     QString text(block.mode);
     for (const int value : block.values) {
         if (value < kLowestScore || value > kHighestScore)
-            Error::raise(Error::InvalidArgument, QStringLiteral("score %1 outside %2..%3")
-                                                     .arg(value).arg(kLowestScore).arg(kHighestScore));
+            Error::raise(Error::InvalidArgument, LangMessage(QStringLiteral("SYS"), QStringLiteral("ScoreOutOfRange"),
+                                                             {{"score", QString::number(value)},
+                                                              {"lowest", QString::number(kLowestScore)},
+                                                              {"highest", QString::number(kHighestScore)}}));
         text += QStringLiteral("%1").arg(value + kScoreOffset, kScoreFieldLength, 10, QLatin1Char('0'));
     }
     return text;

@@ -1,7 +1,9 @@
 #include "core/state.h"
 
 #include "controls/skin/currentskin.h"
+#include "core/langtext.h"
 #include "platform/files/clsini.h"
+#include "platform/files/programfolder.h"
 
 #include <QObject>
 
@@ -22,7 +24,20 @@ ClsINI& State::Lang() {
     return *lang_;
 }
 
-void State::releaseLang() { lang_.reset(); }
+const ClsINI& State::FallbackLang() {
+    const QString path = platform::files::ProgramFolder::path() + QStringLiteral("\\Zero\\") + FallbackLanguage +
+                         QStringLiteral("=LANG.TXT");
+    if (!fallbackLang_ || fallbackLang_->FileName() != path) {
+        fallbackLang_ = std::make_unique<ClsINI>();
+        fallbackLang_->setFileName(path);
+    }
+    return *fallbackLang_;
+}
+
+void State::releaseLang() {
+    lang_.reset();
+    fallbackLang_.reset();
+}
 
 namespace {
 std::unique_ptr<State>& instance() {

@@ -60,10 +60,14 @@ struct State {
     // The loaded language file, made (empty) on first use.
     ClsINI& Lang();
     bool hasLang() const { return lang_ != nullptr; }
+    // The Russian language file of the program folder, where a text that the loaded language
+    // file lacks is looked up; read on first use, and again when the program folder changes.
+    const ClsINI& FallbackLang();
     void releaseLang();
 
 private:
     std::unique_ptr<ClsINI> lang_;
+    std::unique_ptr<ClsINI> fallbackLang_;
     QObject* engine_ = nullptr;
 };
 

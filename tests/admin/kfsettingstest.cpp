@@ -4,8 +4,11 @@
 #include "platform/errors/error.h"
 #include "platform/files/filesystem.h"
 #include "platform/ui/colors.h"
+#include "platform/ui/frame.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +106,35 @@ TEST_F(KFSettingsTest, TheLanguageSampleIsReadFromTheChosenFileAsStored) {
         EXPECT_TRUE(kf().COMS(1).Enabled());
         EXPECT_EQ(kf().LABL(0).Caption(), c.sample);
         EXPECT_EQ(kf().LABL(1).Caption(), c.sample);
+    }
+}
+
+// The sample of each language shows whole in both fonts: every line of it, inside its frame,
+// clear of the other sample and of the Change button, and the frame above the next one.
+TEST_F(KFSettingsTest, TheLanguageSampleIsShownWhole) {
+    folder.write(QStringLiteral("Zero/Long=LANG.TXT"),
+                 QStringLiteral("[KGF]\r\nTest=") + QStringLiteral("Образец текста на этом языке. ").repeated(6) +
+                     QStringLiteral("\r\n"));
+    reopen();
+    QWidget* frame = kf().FRL->widget();
+    const auto place = [frame](const platform::ui::Control& control) {
+        const QWidget* w = control.widget();
+        return QRect(w->mapTo(frame, QPoint(0, 0)), w->size());
+    };
+    for (const QString& language : {QStringLiteral("English"), QStringLiteral("Russian"), QStringLiteral("Long")}) {
+        SCOPED_TRACE(language.toStdString());
+        kf().List2->setText(language);
+        for (int i = 0; i < 2; ++i) {
+            auto* label = qobject_cast<QLabel*>(kf().LABL(i).widget());
+            ASSERT_NE(label, nullptr);
+            EXPECT_FALSE(label->text().isEmpty());
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << i;
+            EXPECT_TRUE(frame->rect().contains(place(kf().LABL(i)))) << i;
+            EXPECT_FALSE(place(kf().LABL(i)).intersects(place(kf().COMS(1)))) << i;
+        }
+        EXPECT_FALSE(place(kf().LABL(0)).intersects(place(kf().LABL(1))));
+        EXPECT_LE(kf().FRL->Top() + kf().FRL->Height(), kf().FRP->Top());
+        EXPECT_LE(kf().FRP->Top() + kf().FRP->Height(), kf().FR2->Height());
     }
 }
 

@@ -10,7 +10,10 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/optionbutton.h"
+
+#include "support/userinput.h"
 
 #include <gtest/gtest.h>
 
@@ -27,16 +30,30 @@ protected:
     void press(Qt::Key key) const { QTest::keyClick(kf().TPO->widget(), key); }
 };
 
-TEST_F(MFTest, TheToolbarTakesItsPicturesAndTipsFromItsFile) {
+TEST_F(MFTest, TheToolbarTakesItsPicturesFromItsFileAndItsTipsFromTheLanguage) {
     ASSERT_EQ(state().RunMode, State::AdminAtWork);
-    ClsINI file;
-    file.setFileName(platform::files::ProgramFolder::path() + QStringLiteral("\\Zero\\Face\\Main.ini"));
     const char* keys[] = {"PAR", "STAT", "MAKE", "EXIT"};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(keys[i]);
         EXPECT_FALSE(toolbar().IMG(i).Picture().isNull());
-        EXPECT_EQ(toolbar().IMG(i).ToolTipText(), file.Value(QStringLiteral("WORD"), QLatin1String(keys[i])));
+        EXPECT_EQ(toolbar().IMG(i).ToolTipText(), state().Lang().Value(QStringLiteral("MGF"), QLatin1String(keys[i])));
     }
+    EXPECT_EQ(toolbar().IM->ToolTipText(), state().Lang().Value(QStringLiteral("MGF"), QStringLiteral("S1")));
+    EXPECT_EQ(toolbar().Label1->Caption(), state().Lang().Value(QStringLiteral("MGF"), QStringLiteral("S2")));
+    EXPECT_EQ(toolbar().cAB->Caption(), state().Lang().Value(QStringLiteral("MGF"), QStringLiteral("S3")));
+    // Language files without the toolbar's tips leave them to the toolbar file's [WORD].
+    for (const char* language : {"Russian", "English"}) {
+        const QString path = QStringLiteral("Zero/%1=LANG.TXT").arg(QLatin1String(language));
+        folder.write(path, folder.read(path).replace(QStringLiteral("\r\nSTAT="), QStringLiteral("\r\nXSTAT=")));
+    }
+    const QString toolbarFile = QStringLiteral("Zero/Face/Main.ini");
+    folder.write(toolbarFile,
+                 folder.read(toolbarFile).replace(QStringLiteral("STAT=Статистика"), QStringLiteral("STAT=Итоги")));
+    state().releaseLang();
+    state().Lang().setFileName(platform::files::ProgramFolder::path() + QStringLiteral("\\Zero\\Russian=LANG.TXT"));
+    toolbar().unload();
+    EXPECT_TRUE(forms::MF().IMG(1).ToolTipText().startsWith(QStringLiteral("Итоги")));
+    EXPECT_EQ(forms::MF().IMG(0).ToolTipText(), state().Lang().Value(QStringLiteral("MGF"), QStringLiteral("PAR")));
     EXPECT_FALSE(toolbar().IM->Picture().isNull());
     // The exit picture, the about picture and its label keep to the right edge.
     toolbar().setWidth(15000);
@@ -54,12 +71,15 @@ TEST_F(MFTest, AToolbarFileWithFaultsIsNamedOnceAndTheToolbarStillWorks) {
     MF& again = forms::MF();
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages().first().contains(QStringLiteral("Main.ini")));
-    EXPECT_TRUE(messages().first().contains(QStringLiteral("nothing.png")));
+    // The picture is named by its real path, written with one kind of separator.
+    EXPECT_TRUE(messages().first().contains(folder.file(QStringLiteral("Zero/Face/nothing.png"))))
+        << messages().first().toStdString();
+    EXPECT_FALSE(messages().first().contains(u'\\')) << messages().first().toStdString();
     EXPECT_TRUE(messages().first().contains(QStringLiteral("[PIC] EXIT")));
     EXPECT_FALSE(again.IMG(0).Picture().isNull());
     EXPECT_TRUE(again.IMG(1).Picture().isNull());
     EXPECT_TRUE(again.IMG(3).Picture().isNull());
-    EXPECT_EQ(again.IMG(1).ToolTipText(), QString());
+    EXPECT_EQ(again.IMG(1).ToolTipText(), state().Lang().Value(QStringLiteral("MGF"), QStringLiteral("STAT")));
     again.IMG_Click(0);
     EXPECT_EQ(again.WHO(), 0);
 
@@ -99,6 +119,32 @@ TEST_F(MFTest, TheFunctionKeys) {
     const QStringList logged = tags();
     EXPECT_LT(logged.indexOf(QStringLiteral("<SYS.MdiGF.EXIT BY ADMIN>")), logged.indexOf(QStringLiteral("<KGF.UnLoad>")));
     EXPECT_EQ(logged.count(QStringLiteral("<MGF.Unload>")), 1);
+}
+
+// Right after the sign-in, at the prompt or by the command line, a function key pressed in the
+// main window reaches the toolbar: no click into the settings page is needed first.
+TEST_F(MFTest, TheFunctionKeysWorkAtOnceAfterTheSignIn) {
+    for (const bool commandLine : {false, true}) {
+        SCOPED_TRACE(commandLine ? "command line" : "prompt");
+        if (commandLine) {
+            forms::discardAll();
+            resetState();
+            Main(QStringLiteral("ADMIN:admin;"));
+        } else {
+            open();
+            UserInput::click(kf().TIn->widget());
+            UserInput::type(kf().TIn->widget(), QStringLiteral("admin"));
+            UserInput::key(kf().TIn->widget(), Qt::Key_Return);
+        }
+        ASSERT_EQ(state().RunMode, State::AdminAtWork);
+        ASSERT_EQ(toolbar().WHO(), 0);
+        UserInput::key(kf().widget(), Qt::Key_F5);
+        EXPECT_EQ(toolbar().WHO(), 2);
+        UserInput::key(kf().widget(), Qt::Key_F2);
+        EXPECT_EQ(toolbar().WHO(), 0);
+        UserInput::key(kf().widget(), Qt::Key_F4);
+        EXPECT_EQ(toolbar().WHO(), 1);
+    }
 }
 
 TEST_F(MFTest, KeysAtThePromptOpenNoView) {

@@ -20,6 +20,9 @@ class SFFixture : public ProgramFixture {
 protected:
     explicit SFFixture(TempProgramFolder::Content content = TempProgramFolder::Content::Empty) : ProgramFixture(content) {
         platform::files::FileSystem::makeFolders(programPath(QStringLiteral("Zero")));
+        // The window's messages come from the language.
+        if (content == TempProgramFolder::Content::Empty)
+            folder.copyFromProgramData(QStringLiteral("Zero/Russian=LANG.TXT"));
     }
 
     static QString programPath(const QString& relative) {

@@ -18,12 +18,12 @@
 #include "support/userinput.h"
 
 // The statistics window as the administrator's work loads it, in the main window, with the
-// texts of a language file of a copy of the program folder (the Russian one unless told).
+// texts of a language of a copy of the program folder (Russian unless named).
 class SFWindowFixture : public SFFixture {
 protected:
     SFWindowFixture() : SFFixture(TempProgramFolder::Content::ProgramData) {}
 
-    // Loads the window afresh; the windows of an earlier load are gone.
+    // Loads the window afresh in a language; the windows of an earlier load are gone.
     SF& open(const QString& language = QStringLiteral("Russian")) {
         forms::discardAll();
         resetState();

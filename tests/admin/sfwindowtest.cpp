@@ -2,6 +2,7 @@
 
 #include "admin/sf/studentinforeport.h"
 #include "app/startup.h"
+#include "core/product.h"
 #include "platform/text/conversions.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/frame.h"
@@ -10,8 +11,11 @@
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/textbox.h"
 
+#include "support/showntexts.h"
+
 #include <QDir>
 #include <QFontMetrics>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -79,13 +83,62 @@ TEST_F(SFWindowTest, TheLoadBuildsBothTablesWritesTheReportAndShowsTheResultsLog
     EXPECT_TRUE(sf().ComDLog->Visible());
     EXPECT_EQ(sf().FRD->Left(), sf().Frame1->Width() + 240);
 
-    EXPECT_TRUE(folder.read(ReportName).contains(QStringLiteral("Информация о студенте №3\r\nКласс")));
+    EXPECT_TRUE(folder.read(ReportName)
+                    .contains(QStringLiteral("Информация о студенте №3\r\nИмя") + QString(14, u' ') +
+                              QStringLiteral(": Сидоров\r\nГруппа") + QString(11, u' ') +
+                              QStringLiteral(": Б-2\r\nКласс")));
     const QStringList log = tags();
     EXPECT_TRUE(log.contains(QStringLiteral("<SGF.LOAD.B>")));
     EXPECT_LT(log.indexOf(QStringLiteral("<SGF.LOAD.T-07>")), log.indexOf(QStringLiteral("<SGF.SetINF.T-00>")));
     EXPECT_LT(log.indexOf(QStringLiteral("<SGF.SetINF.T-03>")), log.indexOf(QStringLiteral("<SGF.LOAD.T-08>")));
     EXPECT_LT(log.indexOf(QStringLiteral("<SGF.LOAD.T-08>")), log.indexOf(QStringLiteral("<SGF.LOAD.E>")));
     EXPECT_TRUE(messages().isEmpty());
+}
+
+// Under each language the window's captions, tips and headers are that language's, and the
+// report, which is written in its own fixed words, names the student of each block.
+TEST_F(SFWindowTest, UnderEachLanguageTheWindowSpeaksItAndTheReportNamesEachStudent) {
+    registerClass();
+    for (const QString language : {QStringLiteral("Russian"), QStringLiteral("English")}) {
+        SCOPED_TRACE(language.toStdString());
+        open(language);
+        ZQGrid& students = *sf().Grid;
+        EXPECT_EQ(captions(students),
+                  QStringList({lang("S1"), lang("S2"), lang("S5") + "1", lang("S5") + "2", lang("S5") + "3",
+                               lang("S5") + "4", lang("S6") + "1", lang("S6") + "2"}));
+        EXPECT_EQ(captions(*sf().Grid2), QStringList({lang("S1"), lang("S2"), lang("S13"), lang("S12"), lang("S14"),
+                                                      lang("S15"), lang("S17")}));
+        EXPECT_EQ(sf().OP(1).Caption(), lang("S10"));
+        EXPECT_EQ(forms::MDI().Caption(), ProductTitle() + lang("S0"));
+        // Clicking a student fills the panel with the student's data.
+        students.setSelLine(0);
+        sf().Op_Click(0);
+        EXPECT_TRUE(sf().T1->Text().contains(QStringLiteral("Тверь")));
+        const QStringList names = {"Иванов", "Петров",   "Сидоров", "А-1",   "Б-2",
+                                   "Тверь",  "ул. Мира", "Класс",   "Город", "Место жительства"};
+        EXPECT_EQ(ShownTexts::foreign(ShownTexts::of(sf()), language == QStringLiteral("English"), names),
+                  QStringList());
+        EXPECT_EQ(ShownTexts::foreign(ShownTexts::of(forms::MDI()), language == QStringLiteral("English"), names),
+                  QStringList());
+
+        // Block k begins with the number line, then the name and the group of row k - 1.
+        const QStringList report = folder.read(ReportName).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(students.ToY(), 2);
+        for (int r = 0; r <= students.ToY(); ++r) {
+            SCOPED_TRACE(r);
+            const qsizetype at = report.indexOf(QStringLiteral("Информация о студенте №") + QString::number(r + 1));
+            ASSERT_GE(at, 0);
+            const QRegularExpression name(QStringLiteral("^Имя +: ") +
+                                          QRegularExpression::escape(students.Value(0, r)) + u'$');
+            const QRegularExpression group(QStringLiteral("^Группа +: ") +
+                                           QRegularExpression::escape(students.Value(1, r)) + u'$');
+            EXPECT_TRUE(name.match(report.value(at + 1)).hasMatch()) << report.value(at + 1).toStdString();
+            EXPECT_TRUE(group.match(report.value(at + 2)).hasMatch()) << report.value(at + 2).toStdString();
+            // The colons stand under those of the block's other lines.
+            EXPECT_EQ(report.value(at + 1).indexOf(u':'), report.value(at + 3).indexOf(u':'));
+            EXPECT_EQ(report.value(at + 2).indexOf(u':'), report.value(at + 3).indexOf(u':'));
+        }
+    }
 }
 
 TEST_F(SFWindowTest, WithoutStudentsTheTablesStayEmptyAndAnEarlierReportIsKept) {

@@ -38,32 +38,50 @@ TEST_F(StudentReportTest, BlocksAlignAtColumnFifteenAndWidenForALongerLabelFromT
 
     StudentInfoReport::write({{"Иванов", "А-1"}, {"Петров", "А-1"}, {"Сидоров", "Б-2"}, {"Яковлев", "Б-2"}});
 
+    // Each block names its student and group first.
     const QStringList expected = {
-        header(), "", "",
+        header(),
+        "",
+        "",
         "Информация о студенте №1",
+        line("Имя", 11, "Иванов"),
+        line("Группа", 8, "А-1"),
         line("Город", 9, "Тверь"),
         line("Адрес", 9, "ул. Мира"),
         QString(16, ' ') + "д. 5",
         line("Фотография", 4, photo),
-        "", "", "",
-        "Информация о студенте №2",
         "",
+        "",
+        "",
+        "Информация о студенте №2",
+        line("Имя", 11, "Петров"),
+        line("Группа", 8, "А-1"),
         line("Фотография", 4, ""),
-        "", "", "",
+        "",
+        "",
+        "",
         "Информация о студенте №3",
+        line("Имя", 14, "Сидоров"),
+        line("Группа", 11, "Б-2"),
         line("Место жительства", 1, "Тверь"),
         line("Фотография", 7, ""),
-        "", "", "",
+        "",
+        "",
+        "",
         "Информация о студенте №4",
+        line("Имя", 14, "Яковлев"),
+        line("Группа", 11, "Б-2"),
         line("Класс", 12, "5"),
         line("Фотография", 7, ""),
-        "", "", "",
+        "",
+        "",
+        "",
         "",
     };
     const QStringList lines = reportLines();
     EXPECT_EQ(lines, expected);
     // The colons of the narrow blocks stand in column 15.
-    for (int i : {4, 5, 7, 13})
+    for (int i : {4, 5, 6, 7, 9, 14, 15, 16})
         EXPECT_EQ(lines.value(i).indexOf(QStringLiteral(": ")), 14) << i;
     // The file is in the code page with CR LF only.
     const QByteArray bytes = folder.readBytes(ReportName);
@@ -84,8 +102,10 @@ TEST_F(StudentReportTest, TheWriteStepsGoToTheTraceLog) {
     const QStringList log = tags();
     ASSERT_GE(log.size(), steps.size());
     EXPECT_EQ(log.mid(log.size() - steps.size()), steps);
-    // A student whose record is gone gets the number line, an empty line and the photo line.
-    EXPECT_EQ(reportLines().mid(9, 6), QStringList({"Информация о студенте №2", "", line("Фотография", 4, ""), "", "", ""}));
+    // A student whose record is gone gets the number line, the name and group lines and the
+    // photo line.
+    EXPECT_EQ(reportLines().mid(11, 7), QStringList({"Информация о студенте №2", line("Имя", 11, "Нет такого"),
+                                                     line("Группа", 8, "А-1"), line("Фотография", 4, ""), "", "", ""}));
 }
 
 TEST_F(StudentReportTest, AFailedWriteNamesTheFile) {

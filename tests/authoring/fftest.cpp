@@ -111,7 +111,10 @@ TEST_F(FFTest, AFileThatCannotBeReadIsNamedAndTheOthersAreListed) {
     script->answerMessage(MsgBox::Ok);
     openList();
     ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(messages().first().contains(path("2.txt")));
+    // The file is named by its real path, written with one kind of separator.
+    EXPECT_TRUE(messages().first().contains(folder.file(QStringLiteral("Data/Algebra/2.txt"))))
+        << messages().first().toStdString();
+    EXPECT_FALSE(messages().first().contains(u'\\')) << messages().first().toStdString();
     EXPECT_EQ(column(0), QStringList({"Первый", "", "Третий"}));
     EXPECT_EQ(column(2), QStringList({path("1.txt"), path("2.txt"), path("3.txt")}));
     EXPECT_EQ(state().QFile, path("3.txt"));
@@ -316,7 +319,9 @@ TEST_F(FFTest, EditOpensTheEditorOnTheHighlightedRowsQuestion) {
     script->answerMessage(MsgBox::Ok);
     list.Com2_Click();
     ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(messages().first().contains(path(QStringLiteral("3.txt"))));
+    EXPECT_TRUE(messages().first().contains(folder.file(QStringLiteral("Data/Algebra/3.txt"))))
+        << messages().first().toStdString();
+    EXPECT_FALSE(messages().first().contains(u'\\')) << messages().first().toStdString();
     EXPECT_EQ(opened.size(), 3);
 }
 

@@ -107,11 +107,14 @@ TEST_F(FrmTest, CaptionsAndTooltipsComeFromTheNumberedKeys) {
     // Text boxes, option buttons and check boxes keep theirs.
     EXPECT_EQ(editor->questionText->CK(0).Caption(), QStringLiteral("Ж"));
     EXPECT_EQ(editor->answer->Label10->ToolTipText(), lang(QStringLiteral("064.TTT")));
-    // A label without a tooltip key gets the missing value.
+    // A label whose tooltip key the loaded language file lacks gets the Russian tooltip.
+    const QString russianTip = lang(QStringLiteral("009.TTT"));
+    state().Lang().setFileName(ProgramFolder::path() + QStringLiteral("\\Zero\\English=LANG.TXT"));
     state().Lang().RemoveValue(QStringLiteral("RGF"), QStringLiteral("009.TTT"));
     editor->Trans();
-    EXPECT_EQ(editor->attachments->Label8->ToolTipText(), ClsINI::missing());
+    EXPECT_EQ(editor->attachments->Label8->ToolTipText(), russianTip);
     EXPECT_EQ(editor->attachments->Label8->Caption(), lang(QStringLiteral("009.CAP")));
+    EXPECT_NE(editor->attachments->Label8->Caption(), QString());
 }
 
 TEST_F(FrmTest, BothLanguageFilesHoldEveryCaptionKey) {

@@ -41,17 +41,16 @@ TEST_F(LookFilesTest, DamagedReportStyle) {
         std::optional<QByteArray> content;
         // What the message says besides the file's name; empty: no message.
         QString says;
-        // The results title.
-        QString title;
     };
+    // The results title is the language's, whatever the style file holds.
     const QString title = s("Тестирование завершено\r\nРезультаты");
     const Row rows[] = {
-        {"missing", std::nullopt, s("файла нет"), "\r\n"},
-        {"empty", QByteArray(), s("нет ключа [RTW.S] S0"), "\r\n"},
-        {"truncated", damage::truncated(sound), s("нет ключа [RTW.6]"), title},
-        {"binary garbage", damage::garbage(), s("нет ключа [RTW.S] S0"), "\r\n"},
-        {"UTF-8", damage::utf8(sound), "UTF-8", title},
-        {"a size holds text", replaced(sound, "S=14", "S=big"), s("[RTW.6] S = \"big\" не число"), title},
+        {"missing", std::nullopt, s("файла нет")},
+        {"empty", QByteArray(), s("нет ключа [RTW.C] FONT")},
+        {"truncated", damage::truncated(sound), s("нет ключа [RTW.6]")},
+        {"binary garbage", damage::garbage(), s("нет ключа [RTW.C] FONT")},
+        {"UTF-8", damage::utf8(sound), "UTF-8"},
+        {"a size holds text", replaced(sound, "S=14", "S=big"), s("[RTW.6] S = \"big\" не число")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -65,7 +64,7 @@ TEST_F(LookFilesTest, DamagedReportStyle) {
         const QStringList messages = talk().texts("message");
         EXPECT_TRUE(toldOnce(messages, row.says.isEmpty() ? QStringList() : QStringList{"Default=RTW.cfg", row.says}));
         // The report shows all the same, the grade message first.
-        EXPECT_EQ(forms::GF().PLab->Caption(), row.title);
+        EXPECT_EQ(forms::GF().PLab->Caption(), title);
         EXPECT_EQ(gradeShown(), s("Баллы: 2 из 2"));
         for (const QString& changed : changedFiles(before))
             EXPECT_TRUE(changed.startsWith("User/") || changed.startsWith("Zero/")) << changed.toStdString();

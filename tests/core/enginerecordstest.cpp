@@ -24,7 +24,7 @@ QString grade(int lower, int upper, const QString& message) {
            ScrambleText(message) + u'>';
 }
 
-using GradeTableTest = ProgramFixture;
+using GradeTableTest = LanguageFixture;
 
 TEST_F(GradeTableTest, RecordsReadInOrderAndEveryMatchCounts) {
     const GradeTable table = GradeTable::parse(grade(0, 59, s("Плохо")) + grade(60, 100, s("Хорошо")) +

@@ -1,5 +1,6 @@
 #include "core/run/reportstack.h"
 #include "core/run/reportstyle.h"
+#include "core/state.h"
 
 #include "support/programfixture.h"
 
@@ -38,9 +39,43 @@ TEST(ReportStackTest, HeadersCarryTheQuestionNumber) {
     EXPECT_EQ(records[1].style, 1);  // a stored style 0 is read as 1
 }
 
-class ReportStyleTest : public ProgramFixture {};
+class ReportStyleTest : public LanguageFixture {
+protected:
+    // Language files of an older make, without the report's titles: the style file gives them.
+    void dropTitlesFromTheLanguages() const {
+        for (const char* language : {"Russian", "English"}) {
+            const QString file = QStringLiteral("Zero/%1=LANG.TXT").arg(QLatin1String(language));
+            folder.write(file, folder.read(file).replace(QStringLiteral("[RTW.S]"), QStringLiteral("[Old RTW.S]")));
+        }
+        resetState();
+    }
+};
+
+// The title and the headers speak the language; the style file keeps the look.
+TEST_F(ReportStyleTest, TheTitleAndTheHeadersComeFromTheLanguage) {
+    folder.write(
+        QStringLiteral("Face/Default=RTW.cfg"),
+        s("[RTW.S]\r\nS0=Итоги\r\nS1=Теста\r\nS2=Вопрос %ii\r\n[RTW.C]\r\nR=0\r\nG=0\r\nB=128\r\nFONT=Arial\r\n"));
+    struct Case {
+        const char* language;
+        QString title, header;
+    } cases[] = {
+        {"Russian", s("Тестирование завершено\r\nРезультаты"), s("Вопрос № 12: ответ неверный")},
+        {"English", s("Testing complete\r\nResults"), s("Question 12: wrong answer")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        state().Lang().setFileName(folder.file(QStringLiteral("Zero/%1=LANG.TXT").arg(QLatin1String(c.language))));
+        const ReportStyle style{QString()};
+        EXPECT_EQ(style.title(), c.title);
+        EXPECT_EQ(style.header(u'3', QStringLiteral("12")), c.header);
+        EXPECT_EQ(style.fontName(), QStringLiteral("Arial"));
+        EXPECT_TRUE(style.faults().isEmpty()) << style.faults().join(QStringLiteral("; ")).toStdString();
+    }
+}
 
 TEST_F(ReportStyleTest, TheStyleFileOfTheSkinOrDefault) {
+    dropTitlesFromTheLanguages();
     folder.write(QStringLiteral("Face/Default=RTW.cfg"),
                  s("[RTW.S]\r\nS0=Итоги\r\nS1=Теста\r\nS2=Вопрос %ii\r\n[RTW.C]\r\nR=0\r\nG=0\r\nB=128\r\nFONT=Arial\r\n"
                    "[RTW.3]\r\nB=1\r\nI=0\r\nU=1\r\nCR=0\r\nCG=128\r\nCB=0\r\nS=12\r\n"));
@@ -60,6 +95,7 @@ TEST_F(ReportStyleTest, TheStyleFileOfTheSkinOrDefault) {
 }
 
 TEST_F(ReportStyleTest, MissingAndBadKeysAreNamedAndPlainValuesTakeTheirPlace) {
+    dropTitlesFromTheLanguages();
     folder.write(QStringLiteral("Face/Default=RTW.cfg"), QStringLiteral("[RTW.1]\r\nB=yes\r\nS=0\r\nCR=300\r\n"));
     const ReportStyle style{QString()};
     const ReportStyle::TextStyle first = style.style(1);

@@ -1,8 +1,13 @@
 #include "core/run/answerscoring.h"
 
+#include "support/programfixture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
+
+// The report's lines speak the language.
+using AnswerScoringTest = LanguageFixture;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
@@ -18,7 +23,7 @@ AnswerScoring::Question question(const char* block, int type, const char* right,
     return {QString::fromLatin1(block), type, QString::fromLatin1(right), s("Вопрос"), options};
 }
 
-TEST(AnswerScoringTest, PointsOfAnswers) {
+TEST_F(AnswerScoringTest, PointsOfAnswers) {
     struct Case {
         const char* name;
         AnswerScoring::Question question;
@@ -47,7 +52,7 @@ TEST(AnswerScoringTest, PointsOfAnswers) {
 }
 
 // What a question left without an answer adds to the maximum.
-TEST(AnswerScoringTest, TheMostAQuestionCanEarn) {
+TEST_F(AnswerScoringTest, TheMostAQuestionCanEarn) {
     struct Case {
         const char* name;
         AnswerScoring::Question question;
@@ -67,7 +72,7 @@ TEST(AnswerScoringTest, TheMostAQuestionCanEarn) {
         EXPECT_EQ(AnswerScoring::maximum(c.question), c.most) << c.name;
 }
 
-TEST(AnswerScoringTest, AWrongWholeAnswerIsReportedWithBothMarkings) {
+TEST_F(AnswerScoringTest, AWrongWholeAnswerIsReportedWithBothMarkings) {
     const auto two = AnswerScoring::score(question("0502497", 2, "1"), "2");
     EXPECT_FALSE(*two.wholeAnswerRight);
     EXPECT_EQ(lines(two), (QStringList{"1:\r\n\r\n", "5:3*##*", s("1:Вопрос"), s("4:Неверно (-2).\r\n"),
@@ -81,7 +86,7 @@ TEST(AnswerScoringTest, AWrongWholeAnswerIsReportedWithBothMarkings) {
     EXPECT_TRUE(right.report.empty());
 }
 
-TEST(AnswerScoringTest, AnAnswerScoredPerOptionOrRangeIsReportedLineByLine) {
+TEST_F(AnswerScoringTest, AnAnswerScoredPerOptionOrRangeIsReportedLineByLine) {
     const auto options = AnswerScoring::score(question("1501500501500501500", 1, "0;1"), "0;2");
     EXPECT_FALSE(options.wholeAnswerRight);
     EXPECT_EQ(lines(options), (QStringList{"5:2*##*", s("1:Вопрос\r\n"), "2:{X}(2)a\r\n", "2:{ }(-1)b\r\n", "2:{X}(2)c\r\n"}));
@@ -93,7 +98,7 @@ TEST(AnswerScoringTest, AnAnswerScoredPerOptionOrRangeIsReportedLineByLine) {
 
 // An empty block (a file without one) has no mode "0": answer by answer, 0 points for each
 // option and no range, with nothing to note.
-TEST(AnswerScoringTest, AnEmptyBlockScoresAnswerByAnswerAtNothing) {
+TEST_F(AnswerScoringTest, AnEmptyBlockScoresAnswerByAnswerAtNothing) {
     const auto chosen = AnswerScoring::score(question("", 2, "1"), "1");
     EXPECT_FALSE(chosen.wholeAnswerRight);
     EXPECT_EQ(lines(chosen), (QStringList{"5:2*##*", s("1:Вопрос\r\n"), "2:{ }(0)a\r\n", "2:{X}(0)b\r\n", "2:{ }(0)c\r\n"}));
@@ -106,7 +111,7 @@ TEST(AnswerScoringTest, AnEmptyBlockScoresAnswerByAnswerAtNothing) {
     }
 }
 
-TEST(AnswerScoringTest, BlocksThatCannotScoreTheQuestionAreNamedAndCountZero) {
+TEST_F(AnswerScoringTest, BlocksThatCannotScoreTheQuestionAreNamedAndCountZero) {
     const auto shortBlock = AnswerScoring::score(question("1501500", 1, "0"), "0;1");
     EXPECT_EQ(shortBlock.score, 2);
     EXPECT_EQ(shortBlock.maxScore, 2);
@@ -118,7 +123,7 @@ TEST(AnswerScoringTest, BlocksThatCannotScoreTheQuestionAreNamedAndCountZero) {
     EXPECT_FALSE(AnswerScoring::score(question("1", 3, "1"), "1").blockFault.isEmpty());
 }
 
-TEST(AnswerScoringTest, TypedNumberCharactersThatMakeNoNumberAreAText) {
+TEST_F(AnswerScoringTest, TypedNumberCharactersThatMakeNoNumberAreAText) {
     for (const char* answer : {"-", "1-2", "1..2", "+", ",,"}) {
         SCOPED_TRACE(answer);
         const auto outcome = AnswerScoring::score(question("1499504505", 3, ""), QString::fromLatin1(answer));

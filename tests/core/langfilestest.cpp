@@ -7,6 +7,7 @@
 #include "support/tempprogramfolder.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -205,6 +206,40 @@ TEST_F(ProgramFilesTest, LanguageTextsHoldTheirPlaceholdersAndNoMarkerTheirReade
             }
         }
     }
+}
+
+// The English file says everything the Russian one does, with the same placeholders: no text
+// of it falls back to Russian.
+TEST_F(ProgramFilesTest, TheEnglishFileHoldsEveryTextOfTheRussianOneWithItsPlaceholders) {
+    const ClsINI russian = load(languageFile(QStringLiteral("Russian")));
+    const ClsINI english = load(languageFile(QStringLiteral("English")));
+    static const QRegularExpression placeholder(QStringLiteral("%st|%[A-Za-z]+|%[0-9]"));
+    const auto placeholders = [](const QString& text) {
+        QStringList found;
+        auto matches = placeholder.globalMatch(text);
+        while (matches.hasNext())
+            found << matches.next().captured();
+        found.sort();
+        return found;
+    };
+    long texts = 0;
+    for (long s = 1; s <= russian.SectionsCount(); ++s) {
+        const QString section = russian.SectionName(s);
+        EXPECT_EQ(english.ValuesCount(section), russian.ValuesCount(section)) << section.toStdString();
+        for (long k = 1; k <= russian.ValuesCount(section); ++k) {
+            const QString key = russian.ValueName(section, k);
+            SCOPED_TRACE((section + u' ' + key).toStdString());
+            ++texts;
+            ASSERT_TRUE(english.ValueExists(section, key));
+            // The sample names its own language.
+            if (section == QStringLiteral("KGF") && key == QStringLiteral("Test"))
+                continue;
+            EXPECT_EQ(placeholders(english.Value(section, key)), placeholders(russian.Value(section, key)))
+                << english.Value(section, key).toStdString();
+        }
+    }
+    EXPECT_EQ(english.SectionsCount(), russian.SectionsCount());
+    EXPECT_GT(texts, 400);
 }
 
 TEST_F(ProgramFilesTest, LanguageFilesNameEachSectionAndKeyOnce) {

@@ -55,7 +55,7 @@ QString rtfOfLength(qsizetype length) {
     return head + QString(length - head.size() - 9 - 1, u'x') + QLatin1Char('}');
 }
 
-class QuestionFileTest : public ProgramFixture {
+class QuestionFileTest : public LanguageFixture {
 protected:
     void SetUp() override { platform::files::FileSystem::makeFolders(folder.file(QStringLiteral("Data/Test"))); }
     QString path(const QString& name = QStringLiteral("q.txt")) const {
@@ -112,8 +112,8 @@ TEST_F(QuestionFileTest, ReadFillsTheSharedFieldsOnlyWhenTheWholeFileReads) {
         QString line;
         QString field;
     } cases[] = {
-        {"letters in a scrambled field", QStringLiteral("@w12a41234@o") + S("t"), "field w"},
-        {"letters in the scrambled text", QStringLiteral("@o") + S("t") + "@tASD12x4", "field t"},
+        {"letters in a scrambled field", QStringLiteral("@w12a41234@o") + S("t"), QString::fromUtf8("поле w")},
+        {"letters in the scrambled text", QStringLiteral("@o") + S("t") + "@tASD12x4", QString::fromUtf8("поле t")},
     };
     for (const Case& c : cases) {
         writeLine(c.line);

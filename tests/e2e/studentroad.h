@@ -78,7 +78,7 @@ protected:
 
     QDateTime startMoment{QDate(2026, 3, 2), QTime(10, 15, 30)};
 
-private:
+    // Types the student's data into the registration form and presses Done.
     void fill(NF& nf, const Registration& student) const;
 };
 

@@ -185,12 +185,9 @@ protected:
         return steps;
     }
 
-    // A text of the report styles of the look.
-    QString reportText(const char* key) const {
-        ClsINI styles;
-        styles.setFileName(platform::files::ProgramFolder::path() + QStringLiteral("\\Face\\") +
-                           (skinned() ? state().SkinName : QStringLiteral("Default")) + QStringLiteral("=RTW.cfg"));
-        return styles.Value(QStringLiteral("RTW.S"), QString::fromLatin1(key));
+    // A text of the report's titles: the language's, whatever the look.
+    static QString reportText(const char* key) {
+        return state().Lang().Value(QStringLiteral("RTW.S"), QString::fromLatin1(key));
     }
 
     const Registration student{s("Анна Петрова"),

@@ -4,6 +4,7 @@
 #include "core/state.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/random.h"
+#include "platform/ui/qttranslation.h"
 #include "platform/ui/singleinstance.h"
 
 #include <QCoreApplication>
@@ -18,5 +19,6 @@ ProgramFixture::~ProgramFixture() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::ui::SingleInstance::release();
     platform::runtime::Clock::useSystem();
+    platform::ui::QtTranslation::use(QString());
     resetState();
 }

@@ -35,13 +35,23 @@ TempProgramFolder::TempProgramFolder(Content content)
     if (content == Content::ProgramData)
         copyTree(QStringLiteral(EXAMINER_STAGE_DIR), dir_.path());
     platform::files::ProgramFolder::setPath(dir_.path());
+    if (content == Content::Languages)
+        for (const char* language : {"Russian", "English"})
+            copyFromProgramData(QStringLiteral("Zero/%1=LANG.TXT").arg(QLatin1String(language)));
 }
 
 TempProgramFolder::~TempProgramFolder() { platform::files::ProgramFolder::setPath(previous_); }
 
 void TempProgramFolder::copyFromProgramData(const QString& relative) const {
+    const QString source = QStringLiteral(EXAMINER_STAGE_DIR) + QLatin1Char('/') + relative;
+    if (QFileInfo(source).isFile()) {
+        QDir().mkpath(QFileInfo(file(relative)).absolutePath());
+        QFile::remove(file(relative));
+        EXPECT_TRUE(QFile::copy(source, file(relative))) << relative.toStdString();
+        return;
+    }
     QDir().mkpath(file(relative));
-    copyTree(QStringLiteral(EXAMINER_STAGE_DIR) + QLatin1Char('/') + relative, file(relative));
+    copyTree(source, file(relative));
 }
 
 void TempProgramFolder::write(const QString& relative, const QString& text) const {

@@ -8,7 +8,9 @@
 // it lives.
 class TempProgramFolder {
 public:
-    enum class Content { Empty, ProgramData };
+    // Languages: an otherwise empty folder that holds the program's language files, so that
+    // the texts the program shows read as it ships them.
+    enum class Content { Empty, Languages, ProgramData };
     explicit TempProgramFolder(Content content = Content::Empty);
     ~TempProgramFolder();
     TempProgramFolder(const TempProgramFolder&) = delete;
@@ -27,7 +29,8 @@ public:
     // The record that the registration writes for a student: totals 0, the name and the group.
     void writeStudentRecord(const QString& group, const QString& name) const;
 
-    // Copies a folder of the program's data as the build lays it out ("Zero/Face").
+    // Copies a folder or a file of the program's data as the build lays it out ("Zero/Face",
+    // "Zero/Russian=LANG.TXT").
     void copyFromProgramData(const QString& relative) const;
 
     // The copy of a file from tests/data.

@@ -1,6 +1,7 @@
 // The one main of every test executable: a QApplication on the offscreen platform, the locale
-// pinned, the scripted conversation with the user installed.
+// pinned, the scripted conversation with the user installed, the texts taken from the language.
 
+#include "core/langtext.h"
 #include "support/testenvironment.h"
 #include "support/testscript.h"
 
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // No test ever meets a real dialog: an unexpected prompt fails the test instead.
     platform::ui::Interaction::install(TestScript::make());
+    // The texts of every floor come from the language, as in the program.
+    InstallLangLookup();
     testing::InitGoogleTest(&argc, argv);
     testing::AddGlobalTestEnvironment(new TestEnvironment);
     return RUN_ALL_TESTS();

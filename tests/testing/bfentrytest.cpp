@@ -55,9 +55,10 @@ TEST_F(BFEntryTest, LoadingListsFoldersOfTwoCharactersOrMoreAndTakesTheTexts) {
     type(*bf.ltG, QStringLiteral("10A"));
     EXPECT_EQ(shown(*bf.ltN), QStringList{"Ivan"});
 
-    // An empty text shows "?", a missing key the missing value; the hidden spot stays blank.
+    // An empty text shows "?", a key the loaded file lacks the Russian text; the hidden spot
+    // stays blank.
     EXPECT_EQ(bf.Com2->Caption(), QStringLiteral("?"));
-    EXPECT_EQ(bf.Com1->Caption(), ClsINI::missing());
+    EXPECT_EQ(bf.Com1->Caption(), QStringLiteral("Выход"));
     EXPECT_EQ(bf.Com3->Caption(), QStringLiteral("Начать тест"));
     EXPECT_EQ(bf.Com3->ToolTipText(), QStringLiteral("Начать выбранный вариант теста"));
     EXPECT_EQ(bf.L1(0).Caption(), QStringLiteral("Выберите свою группу (слева) и своё имя (справа):"));

@@ -41,11 +41,12 @@ protected:
     }
 
     // The header of a question in the report, by the look's style file.
-    QString header(const char* kind, int number) const {
-        ClsINI styles;
-        styles.setFileName(platform::files::ProgramFolder::path() + QStringLiteral("\\Face\\") +
-                           (skinned() ? QStringLiteral("Sky") : QStringLiteral("Default")) + QStringLiteral("=RTW.cfg"));
-        return styles.Value("RTW.S", QStringLiteral("S") + QString::fromLatin1(kind)).replace("%ii", QString::number(number));
+    // A header of the report: the language's template, whatever the look.
+    static QString header(const char* kind, int number) {
+        return state()
+            .Lang()
+            .Value("RTW.S", QStringLiteral("S") + QString::fromLatin1(kind))
+            .replace("%ii", QString::number(number));
     }
 };
 

@@ -142,7 +142,7 @@ TEST_F(NFDoneTest, TheFileButtonOpensTheDialogOfItsType) {
     const QString missingKey = script->texts(QStringLiteral("message")).value(1);
     EXPECT_TRUE(missingKey.contains(folder.file(QStringLiteral("Zero/Sys.ini"))) && missingKey.contains(QStringLiteral("NOSUCH")))
         << missingKey.toStdString();
-    EXPECT_EQ(script->texts(QStringLiteral("open")).last(), QStringLiteral("Все файлы (*.*)|*.*"));
+    EXPECT_EQ(script->texts(QStringLiteral("open")).last(), QStringLiteral("Все файлы|*.*"));
     EXPECT_EQ(nf.CMD(2).ToolTipText(), QStringLiteral("/b.txt"));
 
     click(nf.CMD(3));

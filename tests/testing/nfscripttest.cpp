@@ -140,7 +140,7 @@ TEST_F(NFScriptTest, AScriptWithoutStatementsLeavesOnlyDoneAndQuit) {
     for (ControlKind kind : {ControlKind::Label, ControlKind::TextBox, ControlKind::InputBox, ControlKind::CheckBox,
                              ControlKind::FileButton})
         EXPECT_EQ(nf.count(kind), 0);
-    EXPECT_EQ(nf.Caption(), QStringLiteral("Экзаменатор - Регистрация нового ученика [NoName]"));
+    EXPECT_EQ(nf.Caption(), QStringLiteral("Экзаменатор - Регистрация нового ученика [Без имени]"));
     click(*nf.Com1);
     EXPECT_EQ(state().ScriptReturn, Template);
     EXPECT_FALSE(state().NFOpen);

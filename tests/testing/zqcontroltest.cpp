@@ -60,7 +60,7 @@ void PrintTo(const Place& p, std::ostream* out) {
 
 Place placeOf(const Control* c) { return {c->Left(), c->Top(), c->Width(), c->Height()}; }
 
-class ZQControlTest : public ProgramFixture {
+class ZQControlTest : public LanguageFixture {
 protected:
     void SetUp() override {
         form = std::make_unique<Form>(QStringLiteral("TestForm"));

@@ -1,14 +1,16 @@
-// Paints the pictures of the "Sky" skin, or of the administrator's toolbar, as PNG files
-// into a folder:
+// Paints the pictures of the "Sky" skin, of the administrator's toolbar, or the program's icon,
+// as PNG files into a folder:
 //
 //   examiner_skinpainter data/Face/Sky
 //   examiner_skinpainter --toolbar data/Zero/Face
+//   examiner_skinpainter --icon data/Zero
 //
 // The pictures are drawn at the pixel size at which the test window shows them (15 twips a
 // pixel), so they need no smoothing when they are stretched.
 
 #include "buttonpainter.h"
 #include "framepainter.h"
+#include "iconpainter.h"
 #include "picturewriter.h"
 #include "rowpainter.h"
 #include "scrollpainter.h"
@@ -23,8 +25,13 @@ int main(int argc, char** argv) {
         ToolbarPainter::paint(out);
         return out.ok() ? 0 : 1;
     }
+    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--icon")) {
+        PictureWriter out(QString::fromLocal8Bit(argv[2]));
+        IconPainter::paint(out);
+        return out.ok() ? 0 : 1;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: examiner_skinpainter <skin folder> | --toolbar <folder>\n");
+        std::fprintf(stderr, "usage: examiner_skinpainter <skin folder> | --toolbar <folder> | --icon <folder>\n");
         return 2;
     }
     PictureWriter out(QString::fromLocal8Bit(argv[1]));

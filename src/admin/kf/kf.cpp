@@ -30,6 +30,8 @@
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/textbox.h"
 
+#include <algorithm>
+
 using platform::files::FileSystem;
 using platform::files::Paths;
 using platform::files::ProgramFolder;
@@ -47,6 +49,9 @@ namespace {
 
 constexpr double Parked = -20000;
 const QString Mask = QStringLiteral("|");
+// The language samples: the first one's top and the height of one line.
+constexpr double SampleTop = 1920;
+constexpr double SampleHeight = 375;
 
 QString text(long n) { return LangText(QStringLiteral("KGF"), QStringLiteral("S"), n); }
 
@@ -68,8 +73,8 @@ TextBox* passwordBox(platform::ui::Control* container, const QString& name, doub
 std::optional<QString> storedPassword(const ClsINI& sysIni) {
     const std::optional<QString> stored = Password::stored(sysIni);
     if (!stored)
-        warn(QStringLiteral("В файле настроек %1 нет пароля администратора ([Main] DoVe) или он повреждён.")
-                 .arg(Paths::resolve(sysIniPath())));
+        warn(
+            LangMessage(QStringLiteral("KGF"), QStringLiteral("NoPassword"), {{"file", Paths::resolve(sysIniPath())}}));
     return stored;
 }
 
@@ -155,11 +160,15 @@ void KF::buildSettings() {
     List2->Move(120, 240, 6735, 1695);
     COMS.create(1).Move(5280, 2400, 1575, 375);
     Label& sample = LABL.create(0);
-    sample.Move(120, 1920, 5055, 375);
+    sample.Move(120, SampleTop, 5055, SampleHeight);
     sample.setFont(FontSpec::of(QStringLiteral("Courier New"), 12, false, true));
     Label& boldSample = LABL.create(1);
-    boldSample.Move(120, 2400, 5055, 375);
+    boldSample.Move(120, 2400, 5055, SampleHeight);
     boldSample.setFont(FontSpec::of(QStringLiteral("MS Sans Serif"), 12, true, true));
+    for (int i = 0; i < 2; ++i) {
+        LABL(i).setWordWrap(true);
+        LABL(i).setAutoSize(true);
+    }
 
     FRP = new Frame(FR2, QStringLiteral("FRP"));
     FRP->Move(120, 7680, 6975, 3855);
@@ -337,8 +346,8 @@ void KF::COMS_Click(int Index) {
     try {
         sysIni.UpdateFile();
     } catch (const platform::Error& error) {
-        warn(QStringLiteral("Не удалось записать файл настроек %1:\r\n%2\r\nИзменение не сохранено.")
-                 .arg(Paths::resolve(sysIniPath()), error.message()));
+        warn(LangMessage(QStringLiteral("KGF"), QStringLiteral("SettingsNotWritten"),
+                         {{"file", Paths::resolve(sysIniPath())}, {"fault", error.message()}}));
         return;
     }
     if (!refused.isEmpty())
@@ -384,7 +393,20 @@ void KF::List2_Filtered(bool) {
     const QString sample = file.Value(QStringLiteral("KGF"), QStringLiteral("Test"));
     LABL(0).setCaption(sample);
     LABL(1).setCaption(sample);
+    placeLanguageSamples();
     LogLine(QStringLiteral("<KGF.LST2.CH.E>"), true);
+}
+
+void KF::placeLanguageSamples() {
+    constexpr double Gap = 105;
+    constexpr double Margin = 120;
+    const auto height = [](const Label& label) { return std::max(label.Height(), SampleHeight); };
+    LABL(1).setTop(LABL(0).Top() + height(LABL(0)) + Gap);
+    const double bottom = LABL(1).Top() + height(LABL(1));
+    COMS(1).setTop(bottom - COMS(1).Height());
+    FRL->setHeight(bottom + Margin);
+    FRP->setTop(FRL->Top() + FRL->Height() + Gap);
+    FR2->setHeight(FRP->Top() + FRP->Height() + Margin);
 }
 
 void KF::Passwords_Change() {

@@ -66,6 +66,9 @@ private:
     void Check2_Click();
     void List1_Filtered(bool FULL);
     void List2_Filtered(bool FULL);
+    // The samples take the height their text needs, one under the other; the language frame
+    // and the password frame below it make room for them.
+    void placeLanguageSamples();
     void Passwords_Change();
     void VS_Change();
     void startAdminWork();

@@ -7,6 +7,7 @@
 #include "authoring/ff/ff.h"
 #include "authoring/frm/frm.h"
 #include "core/forms.h"
+#include "core/langtext.h"
 #include "core/log.h"
 #include "core/product.h"
 #include "core/state.h"
@@ -52,10 +53,21 @@ QPixmap aboutPicture() {
     return picture;
 }
 
-QString aboutText() {
-    return ProductTitle() + QStringLiteral(
-                                "\r\n\r\nПрограмма проверки знаний: ученики проходят тесты, "
-                                "администратор ведёт тесты, читает статистику и журнал результатов.");
+QString text(long n) { return LangText(QStringLiteral("MGF"), QStringLiteral("S"), n); }
+
+QString message(const char* key, platform::text::UiTexts::Values values = {}) {
+    return LangMessage(QStringLiteral("MGF"), QLatin1String(key), values);
+}
+
+QString aboutText() { return ProductTitle() + QStringLiteral("\r\n\r\n") + text(4); }
+
+// The tooltip of a toolbar picture: the language's, else the toolbar file's [WORD].
+QString pictureTip(const ClsINI& faceIni, const QString& key) {
+    const QString tip = LangValue(QStringLiteral("MGF"), key);
+    if (tip != ClsINI::missing())
+        return tip;
+    const QString word = faceIni.Value(QStringLiteral("WORD"), key);
+    return word == ClsINI::missing() ? QString() : word;
 }
 
 }  // namespace
@@ -80,17 +92,17 @@ MF::MF(platform::ui::MdiForm* main)
     IM = new Image(this, QStringLiteral("IM"));
     IM->setStretch(true);
     IM->setPicture(aboutPicture());
-    IM->setToolTipText(QStringLiteral("О программе. F6"));
+    IM->setToolTipText(text(1));
     IM->Move(0, 120, 615, 615);
     Label1 = new platform::ui::Label(this, QStringLiteral("Label1"));
-    Label1->setCaption(QStringLiteral("О программе"));
+    Label1->setCaption(text(2));
     Label1->setAlignment(1);
     Label1->Move(0, 240, 1215, 495);
 
     cMEN = new platform::ui::Menu(this, QStringLiteral("cMEN"));
     cMEN->setVisible(false);
     cAB = new platform::ui::Menu(this, QStringLiteral("cAB"), cMEN);
-    cAB->setCaption(QStringLiteral("О программе."));
+    cAB->setCaption(text(3));
 
     IM->Click.connect([this] { showAboutMenu(); });
     Label1->Click.connect([this] { showAboutMenu(); });
@@ -110,29 +122,28 @@ void MF::Form_Load() {
     QStringList faults;
     const bool found = platform::files::FileSystem::isFile(FaceIni.FileName());
     if (!found)
-        faults << QStringLiteral("файл не найден");
+        faults << message("NoFile");
     for (int i = 0; i < 4; ++i) {
         const QString key = QString::fromLatin1(PictureKeys[i]);
         const QString file = FaceIni.Value(QStringLiteral("PIC"), key);
-        const QString tip = FaceIni.Value(QStringLiteral("WORD"), key);
         if (found && file == ClsINI::missing()) {
-            faults << QStringLiteral("нет ключа [PIC] %1").arg(key);
+            faults << message("NoPictureKey", {{"key", key}});
         } else if (found) {
             try {
                 IMG(i).LoadPicture(toolbarFolder() + file);
             } catch (const platform::Error& error) {
-                faults << QStringLiteral("[PIC] %1: рисунок \"%2\" не загружается (%3)").arg(key, file, error.message());
+                faults << message("PictureUnreadable", {{"key", key}, {"picture", file}, {"fault", error.message()}});
             }
         }
-        IMG(i).setToolTipText(tip == ClsINI::missing() ? QString() : tip);
+        IMG(i).setToolTipText(pictureTip(FaceIni, key));
         if (i < 3)
             LogLine(QStringLiteral("<MGF.Load=%1>").arg(i + 2), true);
     }
     LogLine(QStringLiteral("<MGF.Load=5>"), true);
     if (!faults.isEmpty())
         platform::ui::Interaction::current().messageBox(
-            QStringLiteral("Файл панели администратора %1:\r\n%2")
-                .arg(platform::files::Paths::resolve(FaceIni.FileName()), faults.join(QStringLiteral("\r\n"))),
+            message("ToolbarFileFaults", {{"file", platform::files::Paths::resolve(FaceIni.FileName())},
+                                          {"faults", faults.join(QStringLiteral("\r\n"))}}),
             MsgBox::Exclamation, ProductTitle());
 }
 
@@ -168,7 +179,8 @@ void MF::setWHO(std::uint8_t vWHO) {
             kf.setWidth(main.Width() - 300);
             kf.setHeight(main.Height() - 650 - Height());
         }
-        main.setCaption(ProductTitle() + state().Lang().Value(QStringLiteral("KGF"), QStringLiteral("S50")));
+        main.setCaption(ProductTitle() + LangValue(QStringLiteral("KGF"), QStringLiteral("S50")));
+        kf.takeFocus();
         LogLine(QStringLiteral("<MGF.Who=K0E>"), true);
     } else if (vWHO == 1) {
         LogLine(QStringLiteral("<MGF.Who=K1B>"), true);
@@ -176,7 +188,8 @@ void MF::setWHO(std::uint8_t vWHO) {
         statistics.Show();
         statistics.setWidth(main.Width() - 200);
         statistics.setHeight(main.Height() - 650 - Height());
-        main.setCaption(ProductTitle() + state().Lang().Value(QStringLiteral("SGF"), QStringLiteral("S0")));
+        main.setCaption(ProductTitle() + LangValue(QStringLiteral("SGF"), QStringLiteral("S0")));
+        statistics.takeFocus();
         LogLine(QStringLiteral("<MGF.Who=K1E>"), true);
     } else if (vWHO == 2) {
         LogLine(QStringLiteral("<MGF.Who=K2B>"), true);
@@ -184,7 +197,8 @@ void MF::setWHO(std::uint8_t vWHO) {
         tests.Show();
         tests.setWidth(main.Width() - 200);
         tests.setHeight(main.Height() - 650 - Height());
-        main.setCaption(ProductTitle() + state().Lang().Value(QStringLiteral("AGF"), QStringLiteral("S3")));
+        main.setCaption(ProductTitle() + LangValue(QStringLiteral("AGF"), QStringLiteral("S3")));
+        tests.takeFocus();
         LogLine(QStringLiteral("<MGF.Who=K2E>"), true);
     } else if (vWHO == 4) {
         LogLine(QStringLiteral("<MGF.Who=K4B>"), true);

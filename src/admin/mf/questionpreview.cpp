@@ -4,6 +4,7 @@
 #include "authoring/ff/ff.h"
 #include "authoring/frm/frm.h"
 #include "core/forms.h"
+#include "core/langtext.h"
 #include "core/log.h"
 #include "core/product.h"
 #include "core/state.h"
@@ -41,7 +42,7 @@ void QuestionPreview::start(const QString& testFolder) {
         return;
     log(QStringLiteral("<MGF.WHO=5.E>"));
     // The formulas of the edited question that fail are named after the general text.
-    QString message = state().Lang().Value(QStringLiteral("MGF"), QStringLiteral("S0"));
+    QString message = LangValue(QStringLiteral("MGF"), QStringLiteral("S0"));
     if (const frm* editor = forms::peekfrm())
         if (const QString faults = editor->formulaFaults(); !faults.isEmpty())
             message += QStringLiteral("\r\n\r\nФормулы, которые не вычисляются:\r\n") + faults;

@@ -1,5 +1,6 @@
 #include "admin/sf/resultrows.h"
 
+#include "core/langtext.h"
 #include "core/run/resultlog.h"
 #include "core/scramble.h"
 #include "platform/errors/error.h"
@@ -70,8 +71,9 @@ std::vector<QStringList> ResultRows::read(QStringList& faults) {
     const qsizetype named = std::min<qsizetype>(damaged.size(), 10);
     QString list = damaged.mid(0, named).join(QStringLiteral("; "));
     if (damaged.size() > named)
-        list += QStringLiteral("; и ещё записей: %1").arg(damaged.size() - named);
-    faults << QStringLiteral("%1: значения, которые не читаются или не числа: %2")
-                  .arg(platform::files::Paths::resolve(ResultLog::resultsPath()), list);
+        list += LangMessage(QStringLiteral("SGF"), QStringLiteral("MoreRecords"),
+                            {{"count", QString::number(damaged.size() - named)}});
+    faults << LangMessage(QStringLiteral("SGF"), QStringLiteral("LogValuesUnreadable"),
+                          {{"file", platform::files::Paths::resolve(ResultLog::resultsPath())}, {"records", list}});
     return rows;
 }

@@ -53,6 +53,10 @@ const std::vector<double> ResultWidths = {0.38, 0.09, 0.12, 0.12, 0.1, 0.1, 0.06
 
 QString text(const char* prefix, long n) { return LangText(QStringLiteral("SGF"), QLatin1String(prefix), n); }
 
+QString message(const char* key, platform::text::UiTexts::Values values = {}) {
+    return LangMessage(QStringLiteral("SGF"), QLatin1String(key), values);
+}
+
 void log(const QString& tag) { LogLine(tag, true); }
 
 }  // namespace
@@ -139,7 +143,7 @@ void SF::Form_Load() {
     Grid->setLeft(120);
     Grid2->setLeft(120);
     if (!loadFaults_.isEmpty())
-        warn(QStringLiteral("Статистика показана не полностью:") + LineEnd + loadFaults_.join(LineEnd));
+        warn(message("ShownInPart", {{"faults", loadFaults_.join(LineEnd)}}));
     log(QStringLiteral("<SGF.LOAD.E>"));
 }
 
@@ -211,7 +215,8 @@ void SF::SetINF() {
     try {
         StudentInfoReport::write(students);
     } catch (const platform::Error& error) {
-        loadFaults_ << QStringLiteral("Не удалось записать отчёт %1: %2").arg(Paths::resolve(StudentInfoReport::path()), error.message());
+        loadFaults_ << message("ReportNotWritten",
+                               {{"file", Paths::resolve(StudentInfoReport::path())}, {"fault", error.message()}});
     }
 }
 
@@ -261,7 +266,7 @@ void SF::Grid_Clicked(ZQGrid& table, int& labelWidth, const QString& tag) {
             IMG->LoadPicture(photo);
         } catch (const platform::Error& error) {
             IMG->setPicture(IMGFree->Picture());
-            warn(QStringLiteral("Фотографию ученика не удалось показать: %1").arg(error.message()));
+            warn(message("PhotoNotShown", {{"fault", error.message()}}));
         }
     }
     log(QStringLiteral("<SGF.Grid.C2>"));
@@ -297,7 +302,7 @@ void SF::ComDLog_Click() {
     try {
         platform::files::FileSystem::modifyBytes(ResultLog::resultsPath(), [](const QByteArray&) { return QByteArray(); });
     } catch (const platform::Error& error) {
-        warn(QStringLiteral("Журнал результатов не очищен: %1").arg(error.message()));
+        warn(message("LogNotErased", {{"fault", error.message()}}));
         return;
     }
     Grid2->CLSLine(0);

@@ -8,6 +8,8 @@
 #include "platform/runtime/clock.h"
 #include "platform/text/conversions.h"
 
+#include <algorithm>
+
 using platform::text::Conversions;
 
 namespace {
@@ -16,6 +18,12 @@ constexpr int NarrowestLabels = 13;
 const QString LineEnd = QStringLiteral("\r\n");
 
 void log(const QString& tag) { LogLine(tag, true); }
+
+// A line of the report's layout: the label padded to the width and one space more, ": ", the value.
+QString line(const QString& label, int width, const QString& value) {
+    return label + QString(std::max(0, width - static_cast<int>(label.size()) + 1), QLatin1Char(' ')) +
+           QStringLiteral(": ") + value;
+}
 
 }  // namespace
 
@@ -40,10 +48,14 @@ QString StudentInfoReport::compose(const std::vector<Student>& students) {
         log(tag + QStringLiteral(".2>"));
         log(tag + QStringLiteral(".2P0>"));
         text += QStringLiteral("Информация о студенте №") + QString::number(r + 1) + LineEnd;
+        // The block names whom it is about, as the statistics window's table does.
+        text += line(QStringLiteral("Имя"), width, students[r].student) + LineEnd;
+        text += line(QStringLiteral("Группа"), width, students[r].group) + LineEnd;
         log(tag + QStringLiteral(".2P1>"));
-        text += lines.isEmpty() ? LineEnd : lines.join(LineEnd) + LineEnd;
+        if (!lines.isEmpty())
+            text += lines.join(LineEnd) + LineEnd;
         log(tag + QStringLiteral(".2P2>"));
-        text += QStringLiteral("Фотография") + QString(width - 9, QLatin1Char(' ')) + QStringLiteral(": ") + photo + LineEnd + LineEnd;
+        text += line(QStringLiteral("Фотография"), width, photo) + LineEnd + LineEnd;
         log(tag + QStringLiteral(".2P3>"));
         text += LineEnd + LineEnd;
         log(QStringLiteral("<SGF.SetINF.T-0i.") + QString::number(block.fieldCount() + 1) + QStringLiteral(".3>"));

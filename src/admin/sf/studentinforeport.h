@@ -6,7 +6,8 @@
 
 // The student information report "Информация о студентах.txt" in the program folder: a
 // header with the date and time, then for every student of the statistics window's table
-// its number, its registration fields (StudentFieldBlock) and the path of its photo. The
+// its number, its name and group, its registration fields (StudentFieldBlock) and the path
+// of its photo, each line a label padded to the block's width, ": " and the value. The
 // labels of a block align on a width of at least 13 that grows with the longest label met so
 // far and never shrinks.
 class StudentInfoReport {

@@ -1,5 +1,6 @@
 #include "admin/sf/studentrows.h"
 
+#include "core/langtext.h"
 #include "core/log.h"
 #include "core/scramble.h"
 #include "platform/errors/error.h"
@@ -43,7 +44,9 @@ QStringList counters(const QString& path, QStringList& faults) {
         cells << value;
     }
     if (!damaged.isEmpty())
-        faults << QStringLiteral("%1: в разделе [ART] не число: %2").arg(platform::files::Paths::resolve(path), damaged.join(QStringLiteral(", ")));
+        faults << LangMessage(
+            QStringLiteral("SGF"), QStringLiteral("CountersNotNumbers"),
+            {{"file", platform::files::Paths::resolve(path)}, {"keys", damaged.join(QStringLiteral(", "))}});
     return cells;
 }
 
@@ -67,7 +70,8 @@ QString StudentRows::percentage(const QString& part, const QString& whole) {
 std::vector<StudentRows::Row> StudentRows::read(QStringList& faults) {
     std::vector<Row> rows;
     if (!FileSystem::isFolder(userFolder()))
-        faults << QStringLiteral("Папка учеников %1 не найдена.").arg(platform::files::Paths::resolve(userFolder()));
+        faults << LangMessage(QStringLiteral("SGF"), QStringLiteral("NoUserFolder"),
+                              {{"folder", platform::files::Paths::resolve(userFolder())}});
     const QStringList groups = FileSystem::folders(userFolder());
     log(QStringLiteral("<SGF.LOAD.T-04>"));
     for (qsizetype i = 0; i < groups.size(); ++i) {

@@ -43,15 +43,15 @@ std::optional<QString> refusal(const QString& source, const QString& target) {
     if (target.isEmpty())
         return QStringLiteral("Название теста не может состоять из одних пробелов.");
     if (!Paths::isSafeName(target))
-        return QStringLiteral("Название \"%1\" не годится для папки теста.").arg(target);
+        return LangMessage(QStringLiteral("AGF"), QStringLiteral("BadName"), {{"name", target}});
     if (const QString unstorable = StorableTexts::refusal({{QStringLiteral("Название теста"), target}});
         !unstorable.isEmpty())
         return unstorable;
     const QString folder = dataFolder() + u'\\' + target;
     if (FileSystem::isFile(folder + QStringLiteral("\\msg.cfg")))
-        return QStringLiteral("Тест %1 уже настроен: в нём есть msg.cfg.").arg(Paths::resolve(folder));
+        return LangMessage(QStringLiteral("AGF"), QStringLiteral("AlreadySetUp"), {{"folder", Paths::resolve(folder)}});
     if (Paths::resolve(folder) == Paths::resolve(source))
-        return QStringLiteral("Тест нельзя скопировать сам в себя.");
+        return LangMessage(QStringLiteral("AGF"), QStringLiteral("CopyIntoItself"));
     return std::nullopt;
 }
 

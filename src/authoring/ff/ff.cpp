@@ -35,9 +35,14 @@ const QString LineEnd = QStringLiteral("\r\n");
 
 void log(const QString& tag) { LogLine(tag, true); }
 
-void warn(const QString& what, const QStringList& faults) {
+// A message of the window's own, with the faults it is about.
+QString message(const char* key, const QString& faults) {
+    return LangMessage(QStringLiteral("FGF"), QLatin1String(key), {{"faults", faults}});
+}
+
+void warn(const char* key, const QStringList& faults) {
     if (!faults.isEmpty())
-        warn(what + LineEnd + faults.join(LineEnd));
+        warn(message(key, faults.join(LineEnd)));
 }
 
 // The name of a copy of a question file: the leading digits of the name as a number plus 1
@@ -86,11 +91,11 @@ FF::FF(platform::ui::MdiForm* main) : Form(QStringLiteral("FF"), main) {
     cSel = new Menu(this, QStringLiteral("cSel"));
     cSel->setVisible(false);
     Com2 = new Menu(this, QStringLiteral("Com2"), cSel);
-    Com2->setCaption(QStringLiteral("Редактировать"));
+    Com2->setCaption(QStringLiteral("<EDIT>"));
     cCOPY = new Menu(this, QStringLiteral("cCOPY"), cSel);
-    cCOPY->setCaption(QStringLiteral("Копировать"));
+    cCOPY->setCaption(QStringLiteral("<COPY>"));
     cDel = new Menu(this, QStringLiteral("cDel"), cSel);
-    cDel->setCaption(QStringLiteral("Удалить"));
+    cDel->setCaption(QStringLiteral("<DELETE>"));
 
     cNew->Click.connect([this] { cNew_Click(); });
     cMEN->Click.connect([this] { cMEN_Click(); });
@@ -194,7 +199,7 @@ void FF::Dia() {
         else
             Grid->setValue(2, row, path);
     }
-    warn(QStringLiteral("Не все вопросы теста удалось прочитать:"), faults);
+    warn("NotAllRead", faults);
 }
 
 QString FF::selectedFile() const {
@@ -209,7 +214,7 @@ void FF::ReBresh() {
     QStringList faults;
     if (readQuestion(path, faults))
         fillRow(Grid->SelLine(), true);
-    warn(QStringLiteral("Вопрос не удалось прочитать заново:"), faults);
+    warn("NotReread", faults);
 }
 
 void FF::cNew_Click() {
@@ -237,7 +242,7 @@ void FF::Com2_Click() {
     // The editor saves to the file the shared fields name: it opens only on the file read.
     QStringList faults;
     if (!readQuestion(path, faults)) {
-        warn(QStringLiteral("Вопрос не открыт:"), faults);
+        warn("NotOpened", faults);
         return;
     }
     ::frm& editor = forms::frm();
@@ -263,7 +268,7 @@ void FF::cCOPY_Click() {
     try {
         FileSystem::copyFile(path, folder_ + copyName(folder_, name), false);
     } catch (const platform::Error& error) {
-        warn(QStringLiteral("Вопрос не скопирован:") + LineEnd + error.message());
+        warn(message("NotCopied", error.message()));
     }
     Dia();
 }
@@ -275,7 +280,7 @@ void FF::cDel_Click() {
     try {
         FileSystem::remove(path);
     } catch (const platform::Error& error) {
-        warn(QStringLiteral("Вопрос не удалён:") + LineEnd + error.message());
+        warn(message("NotDeleted", error.message()));
     }
     Dia();
 }

@@ -1,5 +1,6 @@
 #include "authoring/frm/captionwalk.h"
 
+#include "core/langtext.h"
 #include "platform/files/clsini.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/frame.h"
@@ -58,16 +59,16 @@ QList<int> CaptionWalk::numbers(const QList<QObject*>& items) {
     return result;
 }
 
-void CaptionWalk::apply(const QList<QObject*>& items, const ClsINI& lang, const QString& section) {
+void CaptionWalk::apply(const QList<QObject*>& items, const QString& section) {
     const QList<int> numbered = numbers(items);
     for (qsizetype i = 0; i < items.size(); ++i) {
         QObject* item = items.at(i);
         if (numbered.at(i) == 0 || !captioned(item))
             continue;
         const QString key = stem(numbered.at(i));
-        setCaptionOf(item, lang.Value(section, key + QStringLiteral(".CAP")));
+        setCaptionOf(item, LangValue(section, key + QStringLiteral(".CAP")));
         if (Control* control = withTooltip(item))
-            control->setToolTipText(lang.Value(section, key + QStringLiteral(".TTT")));
+            control->setToolTipText(LangValue(section, key + QStringLiteral(".TTT")));
     }
 }
 

@@ -16,7 +16,8 @@ public:
     static QString stem(int number);
     // The number each counted item gets, in the order given (0 for a skipped item).
     static QList<int> numbers(const QList<QObject*>& items);
-    static void apply(const QList<QObject*>& items, const ClsINI& lang, const QString& section);
+    // The items' captions and tooltips from the language (LangValue).
+    static void apply(const QList<QObject*>& items, const QString& section);
     // The inverse: the items' captions and tooltips into the language texts (not the file).
     static void store(const QList<QObject*>& items, ClsINI& lang, const QString& section);
 };

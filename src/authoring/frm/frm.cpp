@@ -174,7 +174,7 @@ QList<QObject*> frm::storedOrder() const {
     return items;
 }
 
-void frm::Trans() { CaptionWalk::apply(storedOrder(), state().Lang(), kSection); }
+void frm::Trans() { CaptionWalk::apply(storedOrder(), kSection); }
 
 void frm::UnTrans() {
     ClsINI& lang = state().Lang();
@@ -249,8 +249,7 @@ void frm::showQuestion() {
     bool intact = questionText->showStoredText(s.QText);
     attempt([&] { intact = answer->showStored(type, s.QOptions, s.QRight) && intact; });
     if (!intact)
-        faults << QStringLiteral("выражение в квадратных скобках записано не в том виде, в каком его сохраняет "
-                                 "редактор; оно показано как записано");
+        faults << LangValue(kSection, QStringLiteral("BracketsAsWritten"));
     grading->showScoreMode(static_cast<int>(Conversions::leadingNumber(s.QScore.left(1))));
     variables->reset();
     CreateType(All);
@@ -265,9 +264,9 @@ void frm::showQuestion() {
 }
 
 void frm::reportUnreadableParts(const QStringList& faults) {
-    Interaction::current().messageBox(QStringLiteral("Файл вопроса %1 прочитан не полностью:\r\n%2")
-                                          .arg(platform::files::Paths::resolve(state().QFile),
-                                               faults.join(QStringLiteral("\r\n"))),
+    Interaction::current().messageBox(LangMessage(kSection, QStringLiteral("ReadInPart"),
+                                                  {{"file", platform::files::Paths::resolve(state().QFile)},
+                                                   {"faults", faults.join(QStringLiteral("\r\n"))}}),
                                       MsgBox::OkOnly | MsgBox::Exclamation, Caption());
 }
 
@@ -322,9 +321,10 @@ bool frm::saveQuestion(bool Testt) {
         }
         return true;
     } catch (const platform::Error& error) {
-        Interaction::current().messageBox(QStringLiteral("Вопрос не сохранён в файл %1:\r\n%2")
-                                              .arg(platform::files::Paths::resolve(path), error.message()),
-                                          MsgBox::OkOnly | MsgBox::Critical, Caption());
+        Interaction::current().messageBox(
+            LangMessage(kSection, QStringLiteral("NotSaved"),
+                        {{"file", platform::files::Paths::resolve(path)}, {"fault", error.message()}}),
+            MsgBox::OkOnly | MsgBox::Critical, Caption());
         return false;
     }
 }

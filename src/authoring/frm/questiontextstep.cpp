@@ -58,17 +58,17 @@ void QuestionTextStep::buildBar(Frame* panel) {
     FRRed->setBorderStyle(0);
     FRRed->Move(0, 0, 8895, 495);
 
-    const char16_t* captions[] = {u"Ж", u"П", u"Н", u"З", u"С"};
+    // Bold, underline, italic, strike-through, bullets.
     for (int i = 0; i < 5; ++i) {
         CheckBox& box = CK.create(i);
-        box.setCaption(QString::fromUtf16(captions[i]));
+        box.setCaption(LangValue(QStringLiteral("RGF"), QStringLiteral("CK.%1").arg(i)));
         box.Move(120 + 360 * i + (i == 4 ? 360 : 0), 0, 375, 375);
     }
     CK(0).setFontBold(true);
     CK(1).setFontUnderline(true);
     CK(2).setFontItalic(true);
     CK(3).setFontStrikethru(true);
-    CK(4).setToolTipText(QStringLiteral("Список"));
+    CK(4).setToolTipText(LangValue(QStringLiteral("RGF"), QStringLiteral("CK.4.TTT")));
     CL.create(0).Move(1560, 0, 375, 375);
     CL.create(1).Move(3480, 0, 375, 375);
 
@@ -97,32 +97,29 @@ void QuestionTextStep::buildBar(Frame* panel) {
 }
 
 void QuestionTextStep::buildMenus() {
+    // The menus take their captions from the language with the editor's (frm::Trans); only the
+    // separators and the font list's placeholder have theirs here.
     cSel = new Menu(&window_, QStringLiteral("cSel"));
-    cSel->setCaption(QStringLiteral("Правка"));
     cSel->setVisible(false);
-    const auto item = [this](Menu* parent, const char* name, const QString& caption) {
+    const auto item = [this](Menu* parent, const char* name, const QString& caption = QString()) {
         auto* made = new Menu(&window_, QLatin1String(name), parent);
         made->setCaption(caption);
         return made;
     };
-    cCut = item(cSel, "cCut", QStringLiteral("Вырезать"));
-    cCOPY = item(cSel, "cCOPY", QStringLiteral("Копировать"));
-    cPaste = item(cSel, "cPaste", QStringLiteral("Вставить"));
-    cDel = item(cSel, "cDel", QStringLiteral("Удалить"));
+    cCut = item(cSel, "cCut");
+    cCOPY = item(cSel, "cCOPY");
+    cPaste = item(cSel, "cPaste");
+    cDel = item(cSel, "cDel");
     cLine2 = item(cSel, "cLine2", QStringLiteral("-"));
-    ccFont = item(cSel, "ccFont", QStringLiteral("Текст"));
-    const QString styles[] = {QStringLiteral("Жирный"), QStringLiteral("Подчерк"), QStringLiteral("Наклон"),
-                              QStringLiteral("Зачеркнуть"), QStringLiteral("Список"), QStringLiteral("Выбрать цвет"),
-                              QStringLiteral("Выбрать шрифт")};
+    ccFont = item(cSel, "ccFont");
     for (int i = 0; i < 7; ++i)
-        cCK.create(i).setCaption(styles[i]);
+        cCK.create(i);
     cLine1 = item(ccFont, "cLine1", QStringLiteral("-"));
-    cFont = item(ccFont, "cFont", QStringLiteral("Шрифт"));
-    cF.create(0).setCaption(QStringLiteral("<Не определён>"));
-    cAliment = item(ccFont, "cAliment", QStringLiteral("Место положения"));
-    const QString places[] = {QStringLiteral("Слева"), QStringLiteral("Справа"), QStringLiteral("По центру")};
+    cFont = item(ccFont, "cFont");
+    cF.create(0).setCaption(LangValue(QStringLiteral("RGF"), QStringLiteral("NoFont")));
+    cAliment = item(ccFont, "cAliment");
     for (int i = 0; i < 3; ++i)
-        cAli.create(i).setCaption(places[i]);
+        cAli.create(i);
 }
 
 void QuestionTextStep::connectEvents() {

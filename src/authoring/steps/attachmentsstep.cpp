@@ -20,6 +20,8 @@
 #include "platform/ui/textbox.h"
 #include "platform/ui/twips.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 using platform::ignoreErrors;
@@ -36,11 +38,12 @@ namespace MsgBox = platform::ui::MsgBox;
 namespace {
 
 constexpr int Types = 4;
-const QString AllFiles = QStringLiteral("Все файлы (*.*)|*.*");
 
 QString text(long n) { return LangText(QStringLiteral("RGF"), QStringLiteral("S."), n); }
 
 QString settingsFile() { return ProgramFolder::path() + QStringLiteral("\\Zero\\SYS.ini"); }
+
+QString allFiles() { return LangValue(QStringLiteral("FILTERS"), QStringLiteral("*.*")) + QStringLiteral("|*.*"); }
 
 }  // namespace
 
@@ -71,9 +74,10 @@ AttachmentsStep::AttachmentsStep(platform::ui::Form& window, Frame* panel)
     ComTEST->Move(5160, 5640, 3615, 615);
     cPril = new Menu(&window, QStringLiteral("cPril"));
     cPril->setVisible(false);
-    const char* captions[] = {"Текст", "Изображение", "Аудио", "Видео"};
+    // The captions name the attachments' types; the editor's caption walk reads the same keys.
+    const char* captions[] = {"114.CAP", "115.CAP", "116.CAP", "117.CAP"};
     for (int i = 0; i < Types; ++i)
-        cPR.create(i).setCaption(QString::fromUtf8(captions[i]));
+        cPR.create(i).setCaption(LangValue(QStringLiteral("RGF"), QLatin1String(captions[i])));
     shapeGrid(1);
 }
 
@@ -112,11 +116,10 @@ void AttachmentsStep::cPR_Click(int Index) {
     QString filter = cPR(Index).Tag();
     if (filter.isEmpty() || filter == ClsINI::missing()) {
         platform::ui::Interaction::current().messageBox(
-            QStringLiteral("В файле %1 нет ключа [ADDED] %2: в окне выбора показаны все файлы.")
-                .arg(Paths::resolve(settingsFile()))
-                .arg(Index),
+            LangMessage(QStringLiteral("RGF"), QStringLiteral("NoFilterKey"),
+                        {{"file", Paths::resolve(settingsFile())}, {"key", QString::number(Index)}}),
             MsgBox::Exclamation, ProductTitle());
-        filter = AllFiles;
+        filter = allFiles();
     }
     const QString path = platform::ui::Interaction::current().openFile({filter, 1, QString(), QString()});
     if (path.isEmpty() || !FileSystem::isFile(path))

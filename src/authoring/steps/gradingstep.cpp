@@ -44,8 +44,14 @@ constexpr int MaxGradeRows = 20;
 
 QString text(long n) { return LangText(QStringLiteral("RGF"), QStringLiteral("S."), n); }
 
+QString word(const QString& key) { return LangValue(QStringLiteral("RGF"), key); }
+
+QString message(const char* key, platform::text::UiTexts::Values values = {}) {
+    return LangMessage(QStringLiteral("RGF"), QLatin1String(key), values);
+}
+
 bool askClear() {
-    return platform::ui::Interaction::current().messageBox(QStringLiteral("Очистить?"), MsgBox::YesNo + MsgBox::Question,
+    return platform::ui::Interaction::current().messageBox(message("Clear"), MsgBox::YesNo + MsgBox::Question,
                                                            ProductTitle()) == MsgBox::Yes;
 }
 
@@ -116,9 +122,9 @@ void GradingStep::buildScoring() {
     FR21.create(0).Move(120, 240, 3615, 1095);
     FR21.create(1).Move(120, 1440, 3615, 4815);
     Op2.create(0).Move(240, 200, 1815, 375);
-    Op2(0).setCaption(QStringLiteral("За ответ в целом"));
+    Op2(0).setCaption(word(QStringLiteral("Op2.0")));
     Op2.create(1).Move(240, 1400, 2895, 375);
-    Op2(1).setCaption(QStringLiteral("За каждый ответ в отдельности"));
+    Op2(1).setCaption(word(QStringLiteral("Op2.1")));
     for (int i = 0; i < 2; ++i) {
         TextBox& box = TOp21.create(i);
         box.setAlignment(1);
@@ -235,9 +241,8 @@ void GradingStep::shapeGrid(const AnswerShape& shape) {
         ignoreErrors([&] { grid.setToY(shape.options - 1); });
         ignoreErrors([&] { grid.UnSelect(); });
         ignoreErrors([&] { grid.Clear(); });
-        const char* captions[] = {"№", "Прав", "Непр"};
         for (int i = 0; i < 3; ++i) {
-            ignoreErrors([&] { grid.setCapS(i, QString::fromUtf8(captions[i])); });
+            ignoreErrors([&] { grid.setCapS(i, word(QStringLiteral("GridOption.%1").arg(i))); });
             ignoreErrors([&] { grid.setColWidth(i, 1000); });
         }
         for (int row = 0; row < shape.options; ++row)
@@ -248,9 +253,8 @@ void GradingStep::shapeGrid(const AnswerShape& shape) {
         ignoreErrors([&] { grid.setToY(std::max(rows, 1) - 1); });
         ignoreErrors([&] { grid.Clear(); });
         ignoreErrors([&] { grid.UnSelect(); });
-        const char* captions[] = {"От", "До", "Начисл"};
         for (int i = 0; i < 3; ++i) {
-            ignoreErrors([&] { grid.setCapS(i, QString::fromUtf8(captions[i])); });
+            ignoreErrors([&] { grid.setCapS(i, word(QStringLiteral("GridRange.%1").arg(i))); });
             ignoreErrors([&] { grid.setColWidth(i, 1000); });
         }
     }
@@ -333,9 +337,9 @@ void GradingStep::fillGradeMessages(const QString& gFold) {
     QString content;
     QString fault;
     if (!FileSystem::isFile(path))
-        fault = QStringLiteral("файла нет; при сохранении он будет создан");
+        fault = message("NoGradeFile");
     else if (!ignoreErrors([&] { content = FileSystem::readText(path); }))
-        fault = QStringLiteral("файл не читается");
+        fault = message("GradeFileUnreadable");
     QStringList records = content.split(u'>');
     records.removeLast();
     gradeFileDamaged_ = false;
@@ -343,8 +347,7 @@ void GradingStep::fillGradeMessages(const QString& gFold) {
         const GradeTable table = GradeTable::parse(content);
         if (!table.faults().isEmpty()) {
             gradeFileDamaged_ = true;
-            fault = table.faults().join(QStringLiteral("; ")) +
-                    QStringLiteral(". При сохранении прежний файл будет сохранён рядом как msg.cfg.damaged");
+            fault = message("GradeFileDamaged", {{"faults", table.faults().join(QStringLiteral("; "))}});
         }
     }
     // Every record has its row, also past the twentieth: the row count bar reaches them all.
@@ -359,7 +362,7 @@ void GradingStep::fillGradeMessages(const QString& gFold) {
         ignoreErrors([&] { Grid2->setValue(2, i, UnscrambleText(record.mid(6), true)); });
     }
     if (!fault.isEmpty())
-        warn(QStringLiteral("Сообщения об оценках %1: %2.").arg(Paths::resolve(path), fault));
+        warn(message("GradeMessages", {{"file", Paths::resolve(path)}, {"fault", fault}}));
 }
 
 void GradingStep::VSProc_Change() {
@@ -416,27 +419,29 @@ void GradingStep::loadRunLength(const QString& gFold, int Filez) {
     int runLength = VSAll->Max();
     try {
         if (!FileSystem::isFile(path)) {
-            fault = QStringLiteral("файла нет");
+            fault = message("NoRunLengthFile");
             runLength = 1;
         } else {
             ClsINI ini;
             ini.setFileName(path);
             const QString stored = ini.Value(QStringLiteral("Inf"), QStringLiteral("Alled"));
             if (stored == ClsINI::missing())
-                fault = QStringLiteral("нет ключа [Inf] Alled");
+                fault = message("NoRunLengthKey");
             else
                 runLength = Conversions::toLong(Conversions::toDouble(UnscrambleText(stored, true))) + 1;
         }
     } catch (const platform::Error& error) {
-        fault = QStringLiteral("число вопросов не читается (%1)").arg(error.message());
+        fault = message("RunLengthUnreadable", {{"fault", error.message()}});
     }
     if (fault.isEmpty() && (runLength < 1 || runLength > VSAll->Max())) {
-        fault = QStringLiteral("задано вопросов: %1, а в тесте их %2").arg(runLength).arg(VSAll->Max());
+        fault = message("RunLengthOutOfRange",
+                        {{"set", QString::number(runLength)}, {"all", QString::number(VSAll->Max())}});
         runLength = std::clamp(runLength, 1, VSAll->Max());
     }
     VSAll->setValue(runLength);
     if (!fault.isEmpty())
-        warn(QStringLiteral("Число вопросов теста %1: %2. Показано: %3.").arg(Paths::resolve(path), fault).arg(runLength));
+        warn(message("RunLength",
+                     {{"file", Paths::resolve(path)}, {"fault", fault}, {"shown", QString::number(runLength)}}));
 }
 
 bool GradingStep::saveParameters(const QString& gFold) {
@@ -460,7 +465,7 @@ bool GradingStep::saveParameters(const QString& gFold) {
         ini.setValue(QStringLiteral("Inf"), QStringLiteral("Alled"), ScrambleText(QString::number(VSAll->Value() - 1), true));
         ini.UpdateFile();
     } catch (const platform::Error& error) {
-        warn(QStringLiteral("Файл %1 не записан: %2").arg(Paths::resolve(target), error.message()));
+        warn(message("NotWritten", {{"file", Paths::resolve(target)}, {"fault", error.message()}}));
         return false;
     }
     return true;

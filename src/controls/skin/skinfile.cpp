@@ -6,6 +6,7 @@
 #include "platform/files/paths.h"
 #include "platform/files/programfolder.h"
 #include "platform/text/conversions.h"
+#include "platform/text/uitexts.h"
 #include "platform/ui/interaction.h"
 #include "platform/ui/pictures.h"
 
@@ -14,6 +15,11 @@
 
 using platform::Error;
 using platform::text::Conversions;
+using platform::text::UiTexts;
+
+QString SkinFile::wording(const char* key, const char* english, UiTexts::Values values) {
+    return UiTexts::text(QStringLiteral("SYS"), QLatin1String(key), QLatin1String(english), values);
+}
 
 SkinFile::SkinFile() : SkinFile(CurrentSkinName()) {}
 
@@ -28,8 +34,11 @@ QString SkinFile::folderOf(const QString& skinName) {
 bool SkinFile::exists() const { return platform::files::FileSystem::isFile(path()); }
 
 void SkinFile::fail(int number, const QString& section, const QString& key, const QString& fault) const {
-    throw Error(number, QStringLiteral("Файл оформления %1, [%2] %3: %4")
-                            .arg(platform::files::Paths::resolve(path()), section, key, fault));
+    throw Error(
+        number,
+        wording(
+            "SkinFault", "Skin file %file, [%section] %key: %fault",
+            {{"file", platform::files::Paths::resolve(path())}, {"section", section}, {"key", key}, {"fault", fault}}));
 }
 
 QString SkinFile::text(const QString& section, const QString& key) const { return ini_.Value(section, key); }
@@ -37,7 +46,7 @@ QString SkinFile::text(const QString& section, const QString& key) const { retur
 QString SkinFile::requiredText(const QString& section, const QString& key) const {
     const QString value = text(section, key);
     if (value == ClsINI::missing())
-        fail(Error::InvalidUseOfNull, section, key, QStringLiteral("нет значения"));
+        fail(Error::InvalidUseOfNull, section, key, wording("SkinNoValue", "no value"));
     return value;
 }
 
@@ -52,25 +61,28 @@ double SkinFile::toNumber(const QString& text) {
 double SkinFile::number(const QString& section, const QString& key) const {
     const QString value = text(section, key);
     if (value == ClsINI::missing())
-        fail(Error::TypeMismatch, section, key, QStringLiteral("нет значения"));
+        fail(Error::TypeMismatch, section, key, wording("SkinNoValue", "no value"));
     try {
         return toNumber(value);
     } catch (const Error&) {
-        fail(Error::TypeMismatch, section, key, QStringLiteral("\"%1\" не число").arg(value));
+        fail(Error::TypeMismatch, section, key,
+             wording("SkinNotNumber", "\"%value\" is not a number", {{"value", value}}));
     }
 }
 
 double SkinFile::size(const QString& section, const QString& key) const {
     const double value = number(section, key);
     if (value < 0)
-        fail(Error::InvalidPropertyValue, section, key, QStringLiteral("размер %1 меньше нуля").arg(text(section, key)));
+        fail(Error::InvalidPropertyValue, section, key,
+             wording("SkinNegativeSize", "size %value is below zero", {{"value", text(section, key)}}));
     return value;
 }
 
 int SkinFile::wholeSize(const QString& section, const QString& key) const {
     const int value = wholeNumber(section, key);
     if (value < 0)
-        fail(Error::InvalidPropertyValue, section, key, QStringLiteral("размер %1 меньше нуля").arg(value));
+        fail(Error::InvalidPropertyValue, section, key,
+             wording("SkinNegativeSize", "size %value is below zero", {{"value", QString::number(value)}}));
     return value;
 }
 
@@ -79,7 +91,8 @@ int SkinFile::wholeNumber(const QString& section, const QString& key) const {
     try {
         return Conversions::toInteger(value);
     } catch (const Error&) {
-        fail(Error::Overflow, section, key, QStringLiteral("число %1 вне допустимых границ").arg(text(section, key)));
+        fail(Error::Overflow, section, key,
+             wording("SkinNumberOutOfRange", "number %value is out of range", {{"value", text(section, key)}}));
     }
 }
 
@@ -89,7 +102,8 @@ std::uint32_t SkinFile::color(const QString& section) const {
     for (const char* key : {"RGB.Red", "RGB.Green", "RGB.Blue"}) {
         const int part = wholeNumber(section, QLatin1String(key));
         if (part < 0 || part > 255)
-            fail(Error::Overflow, section, QLatin1String(key), QStringLiteral("%1 вне границ 0..255").arg(part));
+            fail(Error::Overflow, section, QLatin1String(key),
+                 wording("SkinColorOutOfRange", "%value is outside 0..255", {{"value", QString::number(part)}}));
         value |= static_cast<std::uint32_t>(part) << shift;
         shift += 8;
     }
@@ -99,11 +113,13 @@ std::uint32_t SkinFile::color(const QString& section) const {
 QPixmap SkinFile::picture(const QString& section, const QString& key) const {
     const QString value = text(section, key);
     if (value == ClsINI::missing())
-        fail(Error::FileNotFound, section, key, QStringLiteral("нет имени рисунка"));
+        fail(Error::FileNotFound, section, key, wording("SkinNoPicture", "no picture name"));
     try {
         return platform::ui::Pictures::load(folder_ + value);
     } catch (const Error& error) {
-        fail(error.number(), section, key, QStringLiteral("рисунок \"%1\" не загружается (%2)").arg(value, error.message()));
+        fail(error.number(), section, key,
+             wording("SkinPictureUnreadable", "picture \"%picture\" cannot be loaded (%fault)",
+                     {{"picture", value}, {"fault", error.message()}}));
     }
 }
 
@@ -119,8 +135,8 @@ void SkinFile::reportOnce(const Error& error) {
         return;
     shown().insert(error.message());
     platform::ui::Interaction::current().messageBox(
-        error.message() + QStringLiteral("\r\nЭлемент показан без оформления."), platform::ui::MsgBox::Exclamation,
-        QGuiApplication::applicationDisplayName());
+        wording("SkinPlainLook", "%fault%stThe element is shown without the skin.", {{"fault", error.message()}}),
+        platform::ui::MsgBox::Exclamation, QGuiApplication::applicationDisplayName());
 }
 
 void SkinFile::forgetReports() { shown().clear(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/files/clsini.h"
+#include "platform/text/uitexts.h"
 
 #include <QPixmap>
 #include <QString>
@@ -52,6 +53,10 @@ public:
 
     // Raises the fault of a key whose value a control found unusable.
     [[noreturn]] void fail(int number, const QString& section, const QString& key, const QString& fault) const;
+
+    // The words of a fault: the language text of the key in section SYS, or the English
+    // wording given.
+    static QString wording(const char* key, const char* english, platform::text::UiTexts::Values values = {});
 
     // A skin's number text read as number() reads it (Error 13 when it is none), for values
     // that carry a number after a rule letter.

@@ -140,7 +140,7 @@ void zqLink::placeParts() {
     IM2->setLeft(IM1->Left() + IM1->Width());
     if (IM3->Left() < IM2->Left())
         skin_->fail(Error::InvalidPropertyValue, Section, QStringLiteral("W4"),
-                    QStringLiteral("W1, W2 и W4 вместе шире строки"));
+                    SkinFile::wording("SkinRowTooNarrow", "W1, W2 and W4 together are wider than the row"));
     IM2->setWidth(IM3->Left() - IM2->Left());
     LAB->Move(IM2->Left(), LAB->Top(), IM2->Width());
     applyAlignment();

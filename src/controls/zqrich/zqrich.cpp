@@ -55,10 +55,12 @@ struct SkinnedFrame {
         k4 = border(skin, QStringLiteral("K4"));
         if (k1 + k2 >= width)
             skin.fail(Error::InvalidPropertyValue, FrameSection, QStringLiteral("K1, K2"),
-                      QStringLiteral("рамка %1 + %2 не меньше ширины элемента").arg(k1).arg(k2));
+                      SkinFile::wording("SkinFrameTooWide", "frame %left + %right is not narrower than the element",
+                                        {{"left", QString::number(k1)}, {"right", QString::number(k2)}}));
         if (k3 + k4 >= height)
             skin.fail(Error::InvalidPropertyValue, FrameSection, QStringLiteral("K3, K4"),
-                      QStringLiteral("рамка %1 + %2 не меньше высоты элемента").arg(k3).arg(k4));
+                      SkinFile::wording("SkinFrameTooHigh", "frame %top + %bottom is not lower than the element",
+                                        {{"top", QString::number(k3)}, {"bottom", QString::number(k4)}}));
         for (std::size_t i = 0; i < Pieces.size(); ++i)
             pictures[i] = skin.picture(FrameSection, QLatin1String(Pieces[i].key));
         boxColor = skin.color(BoxSection);
@@ -83,7 +85,8 @@ struct SkinnedFrame {
     static int border(const SkinFile& skin, const QString& key) {
         const int value = skin.wholeNumber(FrameSection, key);
         if (value < 0)
-            skin.fail(Error::InvalidPropertyValue, FrameSection, key, QStringLiteral("%1 меньше нуля").arg(value));
+            skin.fail(Error::InvalidPropertyValue, FrameSection, key,
+                      SkinFile::wording("SkinBelowZero", "%value is below zero", {{"value", QString::number(value)}}));
         return value;
     }
 };

@@ -146,7 +146,7 @@ void zqScroll::layoutSkin() {
         const double track = IMD->Top() - IMU->Height();
         if (track < 0)
             skin->fail(Error::InvalidPropertyValue, Section, QStringLiteral("HD"),
-                       QStringLiteral("стрелка вниз не оставляет места полосе"));
+                       SkinFile::wording("SkinScrollNoRoom", "the down arrow leaves no room for the track"));
         IMG->setHeight(track);
         IMBar->setTop(IMU->Height());
     } catch (const Error& error) {

@@ -1,5 +1,6 @@
 #include "core/run/answerscoring.h"
 
+#include "core/langtext.h"
 #include "core/questionfile.h"
 #include "platform/errors/error.h"
 
@@ -25,7 +26,7 @@ public:
             values_ = parsed.values;
         } catch (const platform::Error&) {
             mode_ = block.front();
-            fault_ = QStringLiteral("поля блока баллов \"%1\" не числа").arg(block);
+            fault_ = LangMessage(QStringLiteral("SYS"), QStringLiteral("ScoreFieldsNotNumbers"), {{"block", block}});
         }
     }
     bool wholeAnswer() const { return mode_ == u'0'; }
@@ -35,7 +36,8 @@ public:
         if (i < values_.size())
             return values_[i];
         if (fault_.isEmpty() && !empty_)
-            fault_ = QStringLiteral("в блоке баллов %1 полей, нужно больше").arg(values_.size());
+            fault_ = LangMessage(QStringLiteral("SYS"), QStringLiteral("ScoreFieldsTooFew"),
+                                 {{"count", QString::number(values_.size())}});
         return 0;
     }
 
@@ -103,7 +105,8 @@ AnswerScoring::Outcome AnswerScoring::score(const Question& question, const QStr
         add(LineEnd + LineEnd, 1);
         add(QStringLiteral("3*##*"), 5);
         add(question.plainText, 1);
-        add(QStringLiteral("Неверно (") + QString::number(wrong) + QStringLiteral(").") + LineEnd, 4);
+        add(LangMessage(QStringLiteral("GGF"), QStringLiteral("Wrong"), {{"points", QString::number(wrong)}}) + LineEnd,
+            4);
         if (question.type == 3) {
             add(question.right + LineEnd, 3);
             add(answer + LineEnd, 4);
@@ -144,7 +147,7 @@ AnswerScoring::Outcome AnswerScoring::score(const Question& question, const QStr
             return out;
         }
         if (fields.size() < 3 && out.blockFault.isEmpty() && !fields.empty())
-            out.blockFault = QStringLiteral("в блоке баллов нет ни одного диапазона");
+            out.blockFault = LangMessage(QStringLiteral("SYS"), QStringLiteral("ScoreNoRange"));
         for (std::size_t row = 0; row + 3 <= fields.size(); row += 3) {
             const std::int32_t from = fields.at(row), to = fields.at(row + 1), points = fields.at(row + 2);
             const QString line = u'(' + QString::number(points) + u')' + answer + LineEnd;

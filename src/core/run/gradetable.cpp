@@ -1,5 +1,6 @@
 #include "core/run/gradetable.h"
 
+#include "core/langtext.h"
 #include "core/scramble.h"
 #include "platform/errors/error.h"
 #include "platform/files/filesystem.h"
@@ -26,7 +27,7 @@ int threeDigits(QStringView text) {
 GradeTable GradeTable::read(const QString& path) {
     if (!FileSystem::isFile(path)) {
         GradeTable table;
-        table.faults_ << QStringLiteral("файла нет");
+        table.faults_ << LangMessage(QStringLiteral("SYS"), QStringLiteral("NoFile"));
         return table;
     }
     try {
@@ -54,17 +55,19 @@ GradeTable GradeTable::parse(const QString& text) {
         const int lower = threeDigits(QStringView(part).left(3));
         const int upper = threeDigits(QStringView(part).mid(3, 3));
         if (lower < 0 || upper < 0) {
-            table.faults_ << QStringLiteral("запись %1: границы не числа").arg(number);
+            table.faults_ << LangMessage(QStringLiteral("SYS"), QStringLiteral("GradeBoundsNotNumbers"),
+                                         {{"record", number}});
             continue;
         }
         if (last) {
-            table.faults_ << QStringLiteral("запись %1 обрезана: нет «>» в конце").arg(number);
+            table.faults_ << LangMessage(QStringLiteral("SYS"), QStringLiteral("GradeRecordCut"), {{"record", number}});
             break;
         }
         try {
             table.records_.push_back(Record{lower - 100, upper - 100, UnscrambleText(part.mid(6))});
         } catch (const platform::Error&) {
-            table.faults_ << QStringLiteral("запись %1: текст повреждён").arg(number);
+            table.faults_ << LangMessage(QStringLiteral("SYS"), QStringLiteral("GradeTextDamaged"),
+                                         {{"record", number}});
         }
     }
     return table;

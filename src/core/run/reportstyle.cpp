@@ -1,5 +1,6 @@
 #include "core/run/reportstyle.h"
 
+#include "core/langtext.h"
 #include "platform/errors/error.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/programfolder.h"
@@ -16,7 +17,7 @@ const QString Common = QStringLiteral("RTW.C");
 
 ReportStyle::ReportStyle(const QString& skinName) : path_(pathOf(skinName)) {
     if (!FileSystem::isFile(path_)) {
-        note(QStringLiteral("файла нет"));
+        note(LangMessage(QStringLiteral("SYS"), QStringLiteral("NoFile")));
         return;
     }
     try {
@@ -41,7 +42,7 @@ void ReportStyle::note(const QString& fault) const {
 QString ReportStyle::text(const QString& section, const QString& key, const QString& fallback) const {
     if (!ini_.ValueExists(section, key)) {
         if (FileSystem::isFile(path_))
-            note(QStringLiteral("нет ключа [%1] %2").arg(section, key));
+            note(LangMessage(QStringLiteral("SYS"), QStringLiteral("NoKey"), {{"section", section}, {"key", key}}));
         return fallback;
     }
     return ini_.Value(section, key);
@@ -52,7 +53,8 @@ double ReportStyle::number(const QString& section, const QString& key, double fa
     if (!ini_.ValueExists(section, key))
         return fallback;
     if (!Conversions::isNumeric(value)) {
-        note(QStringLiteral("[%1] %2 = \"%3\" не число").arg(section, key, value));
+        note(LangMessage(QStringLiteral("SYS"), QStringLiteral("KeyNotNumber"),
+                         {{"section", section}, {"key", key}, {"value", value}}));
         return fallback;
     }
     return Conversions::toDouble(value);
@@ -63,7 +65,8 @@ std::uint32_t ReportStyle::color(const QString& section, const QString& red, con
     const auto part = [&](const QString& key) {
         const double value = number(section, key, 0);
         if (value < 0 || value > 255) {
-            note(QStringLiteral("[%1] %2 вне 0..255").arg(section, key));
+            note(LangMessage(QStringLiteral("SYS"), QStringLiteral("ColorOutOfRange"),
+                             {{"section", section}, {"key", key}}));
             return 0;
         }
         return static_cast<int>(Conversions::toInteger(value));
@@ -71,8 +74,16 @@ std::uint32_t ReportStyle::color(const QString& section, const QString& red, con
     return platform::ui::Colors::rgb(part(red), part(green), part(blue));
 }
 
+QString ReportStyle::titleText(const QString& key, const QString& fallback) const {
+    const QString language = LangValue(Titles, key);
+    if (language != ClsINI::missing())
+        return language;
+    return text(Titles, key, fallback);
+}
+
 QString ReportStyle::title() const {
-    return text(Titles, QStringLiteral("S0"), QString()) + QStringLiteral("\r\n") + text(Titles, QStringLiteral("S1"), QString());
+    return titleText(QStringLiteral("S0"), QString()) + QStringLiteral("\r\n") +
+           titleText(QStringLiteral("S1"), QString());
 }
 
 std::uint32_t ReportStyle::titleColor() const {
@@ -82,7 +93,7 @@ std::uint32_t ReportStyle::titleColor() const {
 QString ReportStyle::fontName() const { return text(Common, QStringLiteral("FONT"), QStringLiteral("MS Sans Serif")); }
 
 QString ReportStyle::header(QChar kind, const QString& number) const {
-    QString line = text(Titles, QStringLiteral("S") + kind, QStringLiteral("%ii"));
+    QString line = titleText(QStringLiteral("S") + kind, QStringLiteral("%ii"));
     return line.replace(QStringLiteral("%ii"), number);
 }
 
@@ -97,7 +108,7 @@ ReportStyle::TextStyle ReportStyle::style(int number) const {
     if (size >= 1 && size <= 1638) {
         style.size = static_cast<int>(Conversions::toInteger(size));
     } else {
-        note(QStringLiteral("[%1] S вне 1..1638").arg(section));
+        note(LangMessage(QStringLiteral("SYS"), QStringLiteral("SizeOutOfRange"), {{"section", section}}));
     }
     return style;
 }

@@ -12,6 +12,8 @@
 // colour (RTW.C R, G, B), the header templates (RTW.S S followed by the header's kind, "%ii"
 // standing for the question's number), the font of every record (RTW.C FONT) and, for the
 // styles 1 to 6, bold, italic, underline (B, I, U), colour (CR, CG, CB) and size (S).
+// The title and the header templates are texts of the interface language: the language's
+// section RTW.S gives them, and the style file only where no language file holds them.
 // A missing file or key, or a key that holds no number where one is read, is noted in
 // faults() and a plain value takes its place, so that the report always shows; so is a file
 // written in UTF-8, which is read as such.
@@ -43,6 +45,7 @@ public:
 
 private:
     QString text(const QString& section, const QString& key, const QString& fallback) const;
+    QString titleText(const QString& key, const QString& fallback) const;
     double number(const QString& section, const QString& key, double fallback) const;
     std::uint32_t color(const QString& section, const QString& red, const QString& green, const QString& blue) const;
     void note(const QString& fault) const;

@@ -1,5 +1,6 @@
 #include "core/run/runstate.h"
 
+#include "core/langtext.h"
 #include "core/run/finishedrun.h"
 #include "core/scramble.h"
 #include "platform/errors/error.h"
@@ -166,10 +167,10 @@ std::optional<QString> RunState::damage(int runLength) const {
             const QString key = ini.ValueName(section, k);
             const QString stored = ini.Value(section, key);
             if (!plain(stored))
-                return fault(section, key, QStringLiteral("значение не зашифровано"));
+                return fault(section, key, LangMessage(QStringLiteral("SYS"), QStringLiteral("NotScrambled")));
             // Every saved value holds four digits for each character.
             if (stored.size() % 4 != 0)
-                return fault(section, key, QStringLiteral("значение обрезано"));
+                return fault(section, key, LangMessage(QStringLiteral("SYS"), QStringLiteral("ValueCut")));
         }
     }
     const auto has = [&ini](const QString& section, const QString& key) { return ini.ValueExists(section, key); };
@@ -180,29 +181,34 @@ std::optional<QString> RunState::damage(int runLength) const {
     if (has(Inf, QStringLiteral("Reduce"))) {
         const auto reduce = storedWhole(value(Inf, QStringLiteral("Reduce")), 1, 32767);
         if (!reduce)
-            return fault(Inf, QStringLiteral("Reduce"), QStringLiteral("нет числа вопросов от 1 до 32767"));
+            return fault(Inf, QStringLiteral("Reduce"),
+                         LangMessage(QStringLiteral("SYS"), QStringLiteral("NoRunLength")));
         length = *reduce;
     }
     if (has(Inf, QStringLiteral("Redict")) && !storedWhole(value(Inf, QStringLiteral("Redict")), 0, length - 1))
-        return fault(Inf, QStringLiteral("Redict"), QStringLiteral("нет номера вопроса от 0 до %1").arg(length - 1));
+        return fault(Inf, QStringLiteral("Redict"),
+                     LangMessage(QStringLiteral("SYS"), QStringLiteral("NoQuestionNumber"),
+                                 {{"last", QString::number(length - 1)}}));
     for (std::size_t j = 0; j < RunData::CounterCount; ++j)
         if (has(Inf, counterKey(j)) && !storedWhole(value(Inf, counterKey(j)), longMin, longMax))
-            return fault(Inf, counterKey(j), QStringLiteral("не целое число"));
+            return fault(Inf, counterKey(j), LangMessage(QStringLiteral("SYS"), QStringLiteral("NotWhole")));
     for (int i = 0; i < length; ++i) {
         const QString section = QString::number(i);
         if (has(section, QStringLiteral("Quir")) && !storedWhole(value(section, QStringLiteral("Quir")), -32768, 32767))
-            return fault(section, QStringLiteral("Quir"), QStringLiteral("не целое число"));
+            return fault(section, QStringLiteral("Quir"),
+                         LangMessage(QStringLiteral("SYS"), QStringLiteral("NotWhole")));
         for (long k = 1; k <= ini.ValuesCount(section); ++k) {
             const QString key = ini.ValueName(section, k);
             if (key.startsWith(u'p', Qt::CaseInsensitive) && !storedNumber(value(section, key)))
-                return fault(section, key, QStringLiteral("не число"));
+                return fault(section, key, LangMessage(QStringLiteral("SYS"), QStringLiteral("NotNumber")));
         }
     }
     if (ini.unreadLines() > 0)
-        return QStringLiteral("строк, которые не читаются: %1").arg(ini.unreadLines());
+        return LangMessage(QStringLiteral("SYS"), QStringLiteral("UnreadLines"),
+                           {{"count", QString::number(ini.unreadLines())}});
     // Every save writes the section; a state without it was cut off or is none.
     if (ini.ValuesCount(Inf) < 0)
-        return QStringLiteral("нет раздела [Inf]");
+        return LangMessage(QStringLiteral("SYS"), QStringLiteral("NoInfSection"));
     return std::nullopt;
 }
 

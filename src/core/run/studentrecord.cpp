@@ -1,5 +1,6 @@
 #include "core/run/studentrecord.h"
 
+#include "core/langtext.h"
 #include "core/scramble.h"
 #include "platform/errors/error.h"
 #include "platform/files/clsini.h"
@@ -44,7 +45,8 @@ StudentRecord::Totals StudentRecord::totals(QStringList& faults) const {
     ini.setFileName(path_);
     // A rewrite would lose them.
     if (ini.unreadLines() > 0)
-        faults << QStringLiteral("строк, которые не читаются: %1").arg(ini.unreadLines());
+        faults << LangMessage(QStringLiteral("SYS"), QStringLiteral("UnreadLines"),
+                              {{"count", QString::number(ini.unreadLines())}});
     return totalsOf(ini, faults);
 }
 

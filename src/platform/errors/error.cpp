@@ -1,33 +1,68 @@
 #include "platform/errors/error.h"
 
+#include "platform/text/uitexts.h"
+
+#include <optional>
+
 namespace platform {
 
 Error::Error(int number, QString message, QString source)
     : number_(number), message_(std::move(message)), source_(std::move(source)),
       what_((QString::number(number_) + QStringLiteral(": ") + message_).toUtf8()) {}
 
-QString Error::standardMessage(int number) {
+namespace {
+
+// The original platform's own message of a number; none for a number it does not name.
+std::optional<QString> englishMessage(int number) {
     switch (number) {
-    case InvalidArgument: return QStringLiteral("Invalid procedure call or argument");
-    case Overflow: return QStringLiteral("Overflow");
-    case IndexOutOfRange: return QStringLiteral("Subscript out of range");
-    case DivisionByZero: return QStringLiteral("Division by zero");
-    case TypeMismatch: return QStringLiteral("Type mismatch");
-    case FileNotFound: return QStringLiteral("File not found");
-    case FileAlreadyExists: return QStringLiteral("File already exists");
-    case AccessError: return QStringLiteral("Path/File access error");
-    case PathNotFound: return QStringLiteral("Path not found");
-    case InvalidUseOfNull: return QStringLiteral("Invalid use of Null");
-    case InvalidFileFormat: return QStringLiteral("Invalid file format");
-    case InvalidPropertyValue: return QStringLiteral("Invalid property value");
-    case ControlArrayElementMissing: return QStringLiteral("Control array element doesn't exist");
-    case ObjectAlreadyLoaded: return QStringLiteral("Object already loaded");
-    case CannotUnloadDesignElement: return QStringLiteral("Can't unload controls created at design time");
-    case InvalidPropertyArrayIndex: return QStringLiteral("Invalid property array index");
-    case TextReadOnly: return QStringLiteral("'Text' property is read-only");
-    case InvalidPicture: return QStringLiteral("Invalid picture");
-    default: return QStringLiteral("Application-defined or object-defined error");
+        case Error::InvalidArgument:
+            return QStringLiteral("Invalid procedure call or argument");
+        case Error::Overflow:
+            return QStringLiteral("Overflow");
+        case Error::IndexOutOfRange:
+            return QStringLiteral("Subscript out of range");
+        case Error::DivisionByZero:
+            return QStringLiteral("Division by zero");
+        case Error::TypeMismatch:
+            return QStringLiteral("Type mismatch");
+        case Error::FileNotFound:
+            return QStringLiteral("File not found");
+        case Error::FileAlreadyExists:
+            return QStringLiteral("File already exists");
+        case Error::AccessError:
+            return QStringLiteral("Path/File access error");
+        case Error::PathNotFound:
+            return QStringLiteral("Path not found");
+        case Error::InvalidUseOfNull:
+            return QStringLiteral("Invalid use of Null");
+        case Error::InvalidFileFormat:
+            return QStringLiteral("Invalid file format");
+        case Error::InvalidPropertyValue:
+            return QStringLiteral("Invalid property value");
+        case Error::ControlArrayElementMissing:
+            return QStringLiteral("Control array element doesn't exist");
+        case Error::ObjectAlreadyLoaded:
+            return QStringLiteral("Object already loaded");
+        case Error::CannotUnloadDesignElement:
+            return QStringLiteral("Can't unload controls created at design time");
+        case Error::InvalidPropertyArrayIndex:
+            return QStringLiteral("Invalid property array index");
+        case Error::TextReadOnly:
+            return QStringLiteral("'Text' property is read-only");
+        case Error::InvalidPicture:
+            return QStringLiteral("Invalid picture");
+        default:
+            return std::nullopt;
     }
+}
+
+}  // namespace
+
+QString Error::standardMessage(int number) {
+    if (const std::optional<QString> message = englishMessage(number))
+        return text::UiTexts::text(QStringLiteral("SYS"), QStringLiteral("Error") + QString::number(number), *message);
+    return text::UiTexts::text(QStringLiteral("SYS"), QStringLiteral("ErrorOther"),
+                               QStringLiteral("Application-defined or object-defined error"));
 }
 
 void Error::raise(int number, const QString& detail) {

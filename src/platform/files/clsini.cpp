@@ -2,6 +2,7 @@
 
 #include "platform/files/filesystem.h"
 #include "platform/text/codepage.h"
+#include "platform/text/uitexts.h"
 
 #include <QStringView>
 
@@ -90,7 +91,9 @@ private:
 QString ClsINI::missing() { return QString(QChar(0)); }
 
 QString ClsINI::readFromUtf8Fault() {
-    return QStringLiteral("файл записан в UTF-8, а не в кодировке Windows-1251; прочитан как UTF-8");
+    return platform::text::UiTexts::text(QStringLiteral("SYS"), QStringLiteral("WrittenInUtf8"),
+                                         QStringLiteral("the file is written in UTF-8, not in the Windows-1251 code "
+                                                        "page; it was read as UTF-8"));
 }
 
 ClsINI::Slice ClsINI::store(const QString& value) {

@@ -1,6 +1,7 @@
 #include "platform/files/filelock.h"
 
 #include "platform/errors/error.h"
+#include "platform/text/uitexts.h"
 
 #include <QDeadlineTimer>
 #include <QDirIterator>
@@ -197,7 +198,9 @@ FileLock::FileLock(const QString& file) : lockFile_(lockPath(file)) {
         if (made == Made::Failed)
             Error::raise(Error::AccessError, file);
         if (deadline.hasExpired())
-            Error::raise(Error::AccessError, file + QStringLiteral(" (locked by another program)"));
+            Error::raise(Error::AccessError,
+                         text::UiTexts::text(QStringLiteral("SYS"), QStringLiteral("LockedFile"),
+                                             QStringLiteral("%file (locked by another program)"), {{"file", file}}));
         removeAbandoned(lockFile_);
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, longestPause);

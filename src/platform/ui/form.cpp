@@ -201,6 +201,8 @@ void Form::showWindow() {
     w->show();
     widget()->show();
     w->raise();
+    if (auto* main = qobject_cast<MdiForm*>(this))
+        main->focusCurrentChild();
 }
 
 void Form::Show(int modal) {
@@ -216,6 +218,23 @@ void Form::Show(int modal) {
     Interaction::current().runModal(*this);
     if (window())
         window()->setWindowModality(Qt::NonModal);
+}
+
+void Form::takeFocus() {
+    QWidget* w = window();
+    if (!w || w->isHidden())
+        return;
+    if (subWindow_ && mdiParent_ && mdiParent_->mdiArea())
+        mdiParent_->mdiArea()->setActiveSubWindow(subWindow_);
+    if (w->window()->isVisible())
+        w->activateWindow();
+    QWidget* focus = w->window()->focusWidget();
+    if (focus && (focus == widget() || widget()->isAncestorOf(focus)) && focus->isEnabled() && !focus->isHidden())
+        return;
+    // A main window that is not shown or not enabled yet gives the focus once it is shown.
+    if (mdiParent_ && (!widget()->isVisible() || !widget()->isEnabled()))
+        mdiParent_->focusWaiting_ = this;
+    widget()->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Form::Hide() {

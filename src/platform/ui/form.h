@@ -71,6 +71,10 @@ public:
     // Shows the form; with modal 1 returns once it is hidden or unloaded.
     void Show(int modal = 0);
     void Hide();
+    // Makes a shown form the active window (of its main window, for a child) and gives it the
+    // keyboard: a control of the form that has the focus keeps it; otherwise the form itself
+    // takes it, so that the form's key handlers see every key at once.
+    void takeFocus();
     // Asks QueryUnload and Unload; true when the form was unloaded (it is destroyed later).
     virtual bool unload(int mode = UnloadMode::Code);
     // Pops a menu up at a point of the form (twips), by default under the mouse.

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace platform::ui {
 
@@ -66,6 +67,21 @@ bool MdiForm::unload(int mode) {
         return false;
     finishUnload();
     return true;
+}
+
+void MdiForm::focusCurrentChild() {
+    QMdiArea* area = mdiArea();
+    const QPointer<Form> waiting = focusWaiting_;
+    focusWaiting_.clear();
+    if (!area || window()->focusWidget())
+        return;
+    if (waiting && waiting->isLoaded()) {
+        waiting->takeFocus();
+        return;
+    }
+    for (Form* child : children())
+        if (child->subWindow_ && child->subWindow_ == area->currentSubWindow())
+            child->takeFocus();
 }
 
 void MdiForm::applyColors() {

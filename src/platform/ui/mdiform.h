@@ -30,8 +30,13 @@ protected:
 private:
     friend class Form;
     void addChild(Form* child) { children_.append(child); }
+    // Once shown, the main window gives the keyboard to the child that asked for it while the
+    // main window could not take it, or else to its current child, unless a widget of it has
+    // the focus already.
+    void focusCurrentChild();
 
     QList<QPointer<Form>> children_;
+    QPointer<Form> focusWaiting_;
 };
 
 }  // namespace platform::ui

@@ -5,6 +5,7 @@
 #include "platform/files/paths.h"
 #include "platform/ui/twips.h"
 
+#include <QDir>
 #include <QImage>
 
 namespace platform::ui {
@@ -12,10 +13,10 @@ namespace platform::ui {
 QPixmap Pictures::load(const QString& path) {
     const QString real = files::Paths::resolve(path);
     if (!files::FileSystem::isFile(real))
-        Error::raise(Error::FileNotFound, path);
+        Error::raise(Error::FileNotFound, QDir::toNativeSeparators(real));
     QImage image;
     if (!image.load(real))
-        Error::raise(Error::InvalidPicture, path);
+        Error::raise(Error::InvalidPicture, QDir::toNativeSeparators(real));
     return QPixmap::fromImage(image);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/qtinteraction.h"
 
+#include "platform/text/uitexts.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/form.h"
@@ -87,13 +88,19 @@ QStringList QtInteraction::nameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString patterns = parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
-        result.append(parts.at(i).trimmed() + QStringLiteral(" (") + patterns.trimmed() + QLatin1Char(')'));
+        // The language names a pattern list in its own words; the filter's own describe the rest.
+        const QString description =
+            text::UiTexts::text(QStringLiteral("FILTERS"), parts.at(i + 1).trimmed(), parts.at(i).trimmed());
+        result.append(description + QStringLiteral(" (") + patterns.trimmed() + QLatin1Char(')'));
     }
     return result;
 }
 
 QString QtInteraction::openFile(const OpenFileRequest& request) {
     QFileDialog dialog(QApplication::activeWindow(), titleOr(request.title));
+    // Qt's own dialog, which speaks the program's language; a desktop's native one would
+    // speak the system's.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     const QStringList filters = nameFilters(request.filter);
@@ -110,7 +117,8 @@ QString QtInteraction::openFile(const OpenFileRequest& request) {
 }
 
 std::optional<std::uint32_t> QtInteraction::chooseColor(std::uint32_t initial) {
-    const QColor color = QColorDialog::getColor(Colors::toQColor(initial), QApplication::activeWindow());
+    const QColor color = QColorDialog::getColor(Colors::toQColor(initial), QApplication::activeWindow(), QString(),
+                                                QColorDialog::DontUseNativeDialog);
     if (!color.isValid())
         return std::nullopt;
     return Colors::fromQColor(color);
@@ -118,7 +126,8 @@ std::optional<std::uint32_t> QtInteraction::chooseColor(std::uint32_t initial) {
 
 std::optional<FontSpec> QtInteraction::chooseFont(const FontSpec& initial) {
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial.toQFont(), QApplication::activeWindow());
+    const QFont font = QFontDialog::getFont(&ok, initial.toQFont(), QApplication::activeWindow(), QString(),
+                                            QFontDialog::DontUseNativeDialog);
     if (!ok)
         return std::nullopt;
     FontSpec chosen = initial;
@@ -145,9 +154,15 @@ void QtInteraction::runModal(Form& form) {
         loop.exec();
 }
 
+QString QtInteraction::errorText(int number, const QString& message) {
+    return lf(text::UiTexts::text(QStringLiteral("SYS"), QStringLiteral("ErrorBox"),
+                                  QStringLiteral("Error %number%st%st%message"),
+                                  {{"number", QString::number(number)}, {"message", message}}));
+}
+
 void QtInteraction::errorBox(int number, const QString& message) {
     QMessageBox::critical(QApplication::activeWindow(), QCoreApplication::applicationName(),
-                          QStringLiteral("Ошибка %1\n\n%2").arg(number).arg(lf(message)));
+                          errorText(number, message));
 }
 
 void QtInteraction::endProgram(int exitCode) {

@@ -21,6 +21,8 @@ public:
 
     // The original's "description|pattern|..." filter as Qt's name filters, one per pair.
     static QStringList nameFilters(const QString& filter);
+    // What the top-level error box says: the error's number and message.
+    static QString errorText(int number, const QString& message);
 };
 
 }  // namespace platform::ui

@@ -36,6 +36,10 @@ const QString ReturnTemplate = QStringLiteral("NAME:%NAME_GROUP:%GROUP_");
 
 QString language(long n) { return LangText(QStringLiteral("BGF"), QStringLiteral("S"), n); }
 
+QString refusalText(const char* key, platform::text::UiTexts::Values values = {}) {
+    return LangMessage(QStringLiteral("BGF"), QLatin1String(key), values);
+}
+
 QString userFolder() { return ProgramFolder::path() + QStringLiteral("\\User"); }
 
 QString registrationScript() { return ProgramFolder::path() + QStringLiteral("\\Zero\\REG=RA.txt"); }
@@ -119,7 +123,7 @@ void BF::Form_Load() {
         unload();
         return;
     }
-    setCaption(ProductTitle() + QStringLiteral(" Регистрация."));
+    setCaption(ProductTitle() + QStringLiteral(" ") + language(6));
     ltN->BackedCol(BackColor(), BoxColour);
     ltG->BackedCol(BackColor(), BoxColour);
     FZ->setBackColor(BackColor());
@@ -141,9 +145,8 @@ void BF::Form_Load() {
 // Buttons and labels take their texts from the keys named by their place in the form's
 // control order.
 void BF::showCaptions() {
-    const ClsINI& lang = state().Lang();
-    const auto text = [&](const char* number, const char* kind) {
-        return lang.Value(QStringLiteral("BGF"), QLatin1String(number) + QLatin1String(kind));
+    const auto text = [](const char* number, const char* kind) {
+        return LangValue(QStringLiteral("BGF"), QLatin1String(number) + QLatin1String(kind));
     };
     const auto orQuestionMark = [](const QString& caption) { return caption.isEmpty() ? QStringLiteral("?") : caption; };
     const std::pair<const char*, CommandButton*> buttons[] = {{"004", Com2}, {"006", Com1}, {"007", Com3}};
@@ -238,8 +241,8 @@ void BF::registerStudent(const QString& group, const QString& name, const QList<
             try {
                 FileSystem::makeFolder(groupFolder);
             } catch (const platform::Error& error) {
-                refuseRegistration(QStringLiteral("Регистрация не удалась: не удалось создать папку группы %1.\r\n%2")
-                                       .arg(Paths::resolve(groupFolder), error.message()));
+                refuseRegistration(refusalText("NoGroupFolder",
+                                               {{"folder", Paths::resolve(groupFolder)}, {"fault", error.message()}}));
                 return;
             }
         }
@@ -253,22 +256,20 @@ void BF::registerStudent(const QString& group, const QString& name, const QList<
     const QString student = ltN->Text();
     const QString studentFolder = userFolder() + QStringLiteral("\\") + ltG->Text() + QStringLiteral("\\") + student;
     if (FileSystem::exists(studentFolder)) {
-        refuseRegistration(QStringLiteral("Регистрация не удалась: папка %1 уже существует.").arg(Paths::resolve(studentFolder)));
+        refuseRegistration(refusalText("FolderExists", {{"folder", Paths::resolve(studentFolder)}}));
         return;
     }
     try {
         StudentFolder::create(studentFolder, items);
     } catch (const platform::Error& error) {
-        refuseRegistration(QStringLiteral("Регистрация не удалась: не удалось создать папку ученика %1.\r\n%2")
-                               .arg(Paths::resolve(studentFolder), error.message()));
+        refuseRegistration(
+            refusalText("NoStudentFolder", {{"folder", Paths::resolve(studentFolder)}, {"fault", error.message()}}));
         return;
     }
     ltN->Add(student);
 }
 
 QString BF::refusal(const QString& group, const QString& name) const {
-    const QString rules = QStringLiteral(" не может быть именем папки: в нём не должно быть знаков / \\ : и управляющих "
-                                         "знаков, и оно не может быть «.» или «..».");
     // A placeholder of the return template that no field of the registration script filled.
     QStringList unfilled;
     if (name.startsWith(u'%'))
@@ -276,20 +277,21 @@ QString BF::refusal(const QString& group, const QString& name) const {
     if (group.startsWith(u'%'))
         unfilled << QStringLiteral("GROUP");
     if (!unfilled.isEmpty())
-        return QStringLiteral("Регистрация не удалась: сценарий регистрации %1 не заполняет %2 %3.")
-            .arg(Paths::resolve(registrationScript()), unfilled.size() > 1 ? QStringLiteral("поля") : QStringLiteral("поле"),
-                 unfilled.join(QStringLiteral(" и ")));
+        return unfilled.size() > 1
+                   ? refusalText("ScriptFillsNeither", {{"script", Paths::resolve(registrationScript())}})
+                   : refusalText("ScriptFillsNot",
+                                 {{"script", Paths::resolve(registrationScript())}, {"field", unfilled.first()}});
     if (group.isEmpty())
-        return QStringLiteral("Регистрация не удалась: не указана группа.");
+        return refusalText("NoGroup");
     if (!Paths::isSafeName(group))
-        return QStringLiteral("Регистрация не удалась: название группы «%1»").arg(shown(group)) + rules;
+        return refusalText("BadGroupName", {{"name", shown(group)}});
     if (!name.isEmpty() && !Paths::isSafeName(name))
-        return QStringLiteral("Регистрация не удалась: имя «%1»").arg(shown(name)) + rules;
+        return refusalText("BadName", {{"name", shown(name)}});
     const QString clean = CleanStudentName(name);
     if (clean.isEmpty())
-        return QStringLiteral("Регистрация не удалась: в имени «%1» нет ни одной буквы.").arg(shown(name));
+        return refusalText("NoLetter", {{"name", shown(name)}});
     if (clean.toUpper() == QStringLiteral("ADMIN"))
-        return QStringLiteral("Регистрация не удалась: имя «%1» занято администратором.").arg(shown(name));
+        return refusalText("AdminName", {{"name", shown(name)}});
     return QString();
 }
 

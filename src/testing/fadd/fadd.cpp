@@ -1,6 +1,7 @@
 #include "testing/fadd/fadd.h"
 
 #include "core/forms.h"
+#include "core/langtext.h"
 #include "core/product.h"
 #include "core/state.h"
 #include "platform/errors/error.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr double ParkedLeft = -20000;
 constexpr double DesignLeft = -10000;
 
-QString language(const char* key) { return state().Lang().Value(QStringLiteral("Added"), QLatin1String(key)); }
+QString language(const char* key) { return LangValue(QStringLiteral("Added"), QLatin1String(key)); }
 
 // A line of the student's own log (none in a preview); without an engine there is no run.
 void log(const QString& text) {
@@ -87,7 +88,7 @@ void fAdd::Init(const QString& FileN, std::uint8_t Typ, const QString& Capss) {
         log(QStringLiteral("<SYS:FAD:B>"));
         setCaption(ProductTitle() + language("1") + (Capss.isEmpty() ? QString() : QStringLiteral("[") + Capss + QStringLiteral("]")));
         if (!FileSystem::isFile(FileN)) {
-            message(QStringLiteral("Файл не найден"));
+            message(language("3"));
             log(QStringLiteral("<SYS:FAD:FNF>"));
             return;
         }
@@ -118,8 +119,8 @@ void fAdd::Init(const QString& FileN, std::uint8_t Typ, const QString& Capss) {
         Show();
         log(QStringLiteral("<SYS:FAD:E>"));
         if (cutOff)
-            message(QStringLiteral("Файл %1 обрезан: показано только то, что удалось прочитать.")
-                        .arg(platform::files::Paths::resolve(FileN)));
+            message(LangMessage(QStringLiteral("Added"), QStringLiteral("FileCut"),
+                                {{"file", platform::files::Paths::resolve(FileN)}}));
     } catch (const std::exception&) {
         cannotShow();
     }

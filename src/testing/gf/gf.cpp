@@ -38,7 +38,7 @@ Frame* borderless(platform::ui::Control* container, const QString& name) {
     return frame;
 }
 
-QString text(const char* key) { return state().Lang().Value(QStringLiteral("GGF"), QString::fromLatin1(key)); }
+QString text(const char* key) { return LangValue(QStringLiteral("GGF"), QString::fromLatin1(key)); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "testing/nf/formscriptreader.h"
 
+#include "core/langtext.h"
 #include "core/state.h"
 #include "platform/errors/error.h"
 #include "platform/ui/frame.h"
@@ -55,12 +56,13 @@ bool FormScriptReader::command() {
         if (const auto colour = ScriptValues::colour(value))
             form_.setScriptBackColor(*colour);
         else
-            skip(QStringLiteral("цвет пишется девятью цифрами RRRGGGBBB, каждая часть от 000 до 255"));
+            skip(LangMessage(QStringLiteral("NGF"), QStringLiteral("ColourFault")));
     } else if (key == QStringLiteral("APX") || key == QStringLiteral("APY") || key == QStringLiteral("AX") ||
                key == QStringLiteral("AY")) {
         const auto n = ScriptValues::wholeNumber(value);
         if (!n || *n < -LargestStep || *n > LargestStep) {
-            skip(QStringLiteral("сдвиг должен быть целым числом твипов от %1 до %2").arg(-LargestStep).arg(LargestStep));
+            skip(LangMessage(QStringLiteral("NGF"), QStringLiteral("StepFault"),
+                             {{"lowest", QString::number(-LargestStep)}, {"highest", QString::number(LargestStep)}}));
             return true;
         }
         if (key == QStringLiteral("APX"))

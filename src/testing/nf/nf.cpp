@@ -15,6 +15,8 @@
 #include "platform/ui/scrollbar.h"
 #include "testing/nf/formscriptreader.h"
 
+#include <QDir>
+
 #include <initializer_list>
 
 using namespace platform::ui;
@@ -28,6 +30,10 @@ namespace {
 constexpr int MostFaultsShown = 20;
 
 QString language(long n) { return LangText(QStringLiteral("NGF"), QStringLiteral("S"), n); }
+
+QString message(const char* key, platform::text::UiTexts::Values values = {}) {
+    return LangMessage(QStringLiteral("NGF"), QLatin1String(key), values);
+}
 
 void tell(const QString& text, int style = MsgBox::Exclamation) {
     Interaction::current().messageBox(text, style, ProductTitle());
@@ -60,10 +66,10 @@ NF::NF()
     Move(0, 0, 6885, 6495);
 
     Com1 = new CommandButton(this, QStringLiteral("Com1"));
-    Com1->setCaption(QStringLiteral("Готово"));
+    Com1->setCaption(language(1));
     Com1->Move(5280, 6000, 1455, 375);
     Com2 = new CommandButton(this, QStringLiteral("Com2"));
-    Com2->setCaption(QStringLiteral("Выти"));
+    Com2->setCaption(language(2));
     Com2->Move(120, 6000, 1455, 375);
     FR = new Frame(this, QStringLiteral("FR"));
     FR->setBorderStyle(0);
@@ -104,21 +110,21 @@ void NF::Form_Load() {
 }
 
 void NF::Init(const QString& FileName, const QString& Whos) {
-    const QString who = Whos.isEmpty() ? QStringLiteral("NoName") : Whos;
+    const QString who = Whos.isEmpty() ? language(3) : Whos;
     setCaption(ProductTitle() + QStringLiteral(" - ") + language(6) + QStringLiteral(" [") + who + QStringLiteral("]"));
     const QString shownName = Paths::resolve(FileName);
     QString script;
     QString unreadable;
     bool readFromUtf8 = false;
     if (!FileSystem::isFile(FileName)) {
-        unreadable = QStringLiteral("Нет файла сценария регистрации %1.").arg(shownName);
+        unreadable = message("NoScript", {{"file", shownName}});
     } else {
         try {
             const QByteArray bytes = FileSystem::readBytes(FileName);
             readFromUtf8 = CodePage::isUtf8(bytes);
             script = CodePage::decodeFile(bytes);
         } catch (const platform::Error& error) {
-            unreadable = QStringLiteral("Не удалось прочитать сценарий регистрации: %1").arg(error.message());
+            unreadable = message("ScriptUnreadable", {{"fault", error.message()}});
         }
     }
     const QStringList faults = FormScriptReader(*this).read(script);
@@ -126,18 +132,17 @@ void NF::Init(const QString& FileName, const QString& Whos) {
     orderTabs();
 
     if (!unreadable.isEmpty()) {
-        tell(unreadable + QStringLiteral("\r\nВ форме есть только кнопки «Готово» и «Выти»."));
+        tell(message("OnlyButtons", {{"fault", unreadable}, {"done", language(1)}, {"quit", language(2)}}));
         return;
     }
     QStringList notes;
     if (readFromUtf8)
-        notes << QStringLiteral("Сценарий регистрации %1: %2.").arg(shownName, ClsINI::readFromUtf8Fault());
+        notes << message("ScriptInUtf8", {{"file", shownName}, {"fault", ClsINI::readFromUtf8Fault()}});
     if (!faults.isEmpty()) {
         QStringList lines = faults.mid(0, MostFaultsShown);
         if (faults.size() > MostFaultsShown)
-            lines << QStringLiteral("… и ещё %1").arg(faults.size() - MostFaultsShown);
-        notes << QStringLiteral("В сценарии регистрации %1 пропущены записи с ошибками:\r\n").arg(shownName) +
-                     lines.join(QStringLiteral("\r\n"));
+            lines << message("MoreFaults", {{"count", QString::number(faults.size() - MostFaultsShown)}});
+        notes << message("EntriesSkipped", {{"file", shownName}, {"faults", lines.join(QStringLiteral("\r\n"))}});
     }
     if (!notes.isEmpty())
         tell(notes.join(QStringLiteral("\r\n\r\n")));
@@ -238,9 +243,8 @@ void NF::CMD_Click(int Index) {
         filter = sysIni.Value(QStringLiteral("Added"), type);
     }
     if (filter == ClsINI::missing()) {
-        tell(QStringLiteral("В файле настроек %1 нет ключа %2 в разделе [Added]; показаны все файлы.")
-                 .arg(Paths::resolve(sysPath), type));
-        filter = QStringLiteral("Все файлы (*.*)|*.*");
+        tell(message("NoFilterKey", {{"file", Paths::resolve(sysPath)}, {"key", type}}));
+        filter = LangValue(QStringLiteral("FILTERS"), QStringLiteral("*.*")) + QStringLiteral("|*.*");
     }
     Dialog->setFilter(filter);
     Dialog->setFilterIndex(0);
@@ -250,8 +254,7 @@ void NF::CMD_Click(int Index) {
     if (chosen.isEmpty())
         return;
     if (chosen.contains(QLatin1Char('_'))) {
-        tell(QStringLiteral("Путь к файлу %1 содержит знак «_», который нельзя сохранить в данных ученика. "
-                            "Выберите файл, в пути которого нет этого знака.").arg(chosen));
+        tell(message("UnderscoreInPath", {{"path", QDir::toNativeSeparators(chosen)}}));
         return;
     }
     button.setToolTipText(chosen);

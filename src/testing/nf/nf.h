@@ -27,7 +27,7 @@ class NF : public platform::ui::Form {
 public:
     NF();
 
-    // Builds the form from the script file; Whos is shown in the caption ("NoName" when empty).
+    // Builds the form from the script file; Whos is shown in the caption ([NGF] S3 when empty).
     void Init(const QString& FileName, const QString& Whos = QString());
 
     void Com1_Click();

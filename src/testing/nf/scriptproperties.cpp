@@ -1,5 +1,6 @@
 #include "testing/nf/scriptproperties.h"
 
+#include "core/langtext.h"
 #include "platform/text/conversions.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/commandbutton.h"
@@ -35,13 +36,14 @@ constexpr auto Check_ = ControlKind::CheckBox;
 constexpr auto Button_ = ControlKind::FileButton;
 
 QString digitFault(int highest) {
-    return QStringLiteral("значение должно начинаться с цифры от 0 до %1").arg(highest);
+    return LangMessage(QStringLiteral("NGF"), QStringLiteral("DigitFault"), {{"highest", QString::number(highest)}});
 }
 
 Fault setSize(Control& control, bool width, const QString& value) {
     const auto n = ScriptValues::wholeNumber(value);
     if (!n || *n < 0 || *n > LargestSize)
-        return QStringLiteral("размер должен быть целым числом твипов от 0 до %1").arg(LargestSize);
+        return LangMessage(QStringLiteral("NGF"), QStringLiteral("SizeFault"),
+                           {{"highest", QString::number(LargestSize)}});
     if (width)
         control.setWidth(*n);
     else
@@ -55,10 +57,11 @@ Fault setPercentWidth(Control& control, ControlKind kind, const QString& value, 
     const QString digits = value.mid(1);
     const auto p = ScriptValues::wholeNumber(digits);
     if (!p || digits.size() > 3 || !digits.at(0).isDigit() || *p > highest)
-        return QStringLiteral("ширина в процентах должна быть от 0 до %1").arg(highest);
+        return LangMessage(QStringLiteral("NGF"), QStringLiteral("PercentFault"),
+                           {{"highest", QString::number(highest)}});
     const double width = (canvasWidth - control.Left()) * static_cast<double>(*p) / 100;
     if (width < 0)
-        return QStringLiteral("левый край элемента лежит правее края формы");
+        return LangMessage(QStringLiteral("NGF"), QStringLiteral("LeftFault"));
     control.setWidth(width);
     return std::nullopt;
 }
@@ -67,7 +70,7 @@ Fault setFontSize(Control& control, const QString& value) {
     const auto size = ScriptValues::decimalNumber(value);
     const long points = size ? platform::text::Conversions::toLong(*size) : 0;
     if (points < 1 || points > 2160)
-        return QStringLiteral("размер шрифта должен быть числом от 1 до 2160");
+        return LangMessage(QStringLiteral("NGF"), QStringLiteral("FontSizeFault"));
     control.setFontSize(static_cast<double>(points));
     return std::nullopt;
 }
@@ -75,7 +78,7 @@ Fault setFontSize(Control& control, const QString& value) {
 Fault setColour(Control& control, bool back, const QString& value) {
     const auto colour = ScriptValues::colour(value);
     if (!colour)
-        return QStringLiteral("цвет пишется девятью цифрами RRRGGGBBB, каждая часть от 000 до 255");
+        return LangMessage(QStringLiteral("NGF"), QStringLiteral("ColourFault"));
     if (back)
         control.setBackColor(*colour);
     else
@@ -108,9 +111,9 @@ Fault setPlacement(Control& control, const QString& value, double canvasWidth) {
 Fault addRule(Control& control, const QString& value) {
     const QString rule = value.toUpper();
     if (!rule.contains(QLatin1Char(':')))
-        return QStringLiteral("в правиле нет знака «:»");
+        return LangMessage(QStringLiteral("NGF"), QStringLiteral("RuleFault"));
     if (rule.startsWith(QStringLiteral("LEN:")) && !ScriptValues::decimalNumber(rule.mid(5)))
-        return QStringLiteral("граница длины после LEN: и знака сравнения должна быть числом");
+        return LangMessage(QStringLiteral("NGF"), QStringLiteral("LengthFault"));
     control.setTag(control.Tag() + rule + QLatin1Char(';'));
     return std::nullopt;
 }

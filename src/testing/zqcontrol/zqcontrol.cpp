@@ -1,5 +1,6 @@
 #include "testing/zqcontrol/zqcontrol.h"
 
+#include "core/langtext.h"
 #include "core/programerror.h"
 #include "core/scramble.h"
 #include "platform/errors/error.h"
@@ -74,7 +75,7 @@ ZQControl::ZQControl(Control* container, const QString& name)
     Label1->setWordWrap(true);
     Label1->setFont(sansSerif(24));
     Label1->Move(0, 0, 7335, 3615);
-    Label1->setCaption(QStringLiteral("Неизвестный тип вопроса... Ошибка системы №702,а"));
+    Label1->setCaption(LangValue(QStringLiteral("ERROR"), QStringLiteral("702.C")));
 
     LST->Click.connect([this] { LST_Click(); });
     lkt->Click.connect([this] { lkt_Click(); });
@@ -185,7 +186,7 @@ QString ZQControl::ExpandExpressions(const QString& text) const {
             out = out.left(open) + value + out.mid(close + 1);
         }
     } catch (const std::exception&) {
-        RaiseProgramError(704, QStringLiteral("Ошибка применения программируемой математики"));
+        RaiseProgramError(704, LangValue(QStringLiteral("ERROR"), QStringLiteral("704.C")));
     }
     out.replace(QStringLiteral("%91"), QStringLiteral("["));
     out.replace(QStringLiteral("%93"), QStringLiteral("]"));

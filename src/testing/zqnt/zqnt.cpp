@@ -3,6 +3,7 @@
 #include "controls/skin/skinfile.h"
 #include "controls/zqrich/zqrich.h"
 #include "core/forms.h"
+#include "core/langtext.h"
 #include "core/product.h"
 #include "core/programerror.h"
 #include "core/run/questionchoice.h"
@@ -101,31 +102,34 @@ int ZQNT::runLength(int FNum) {
     std::optional<int> n;
     ClsINI ini;
     if (!FileSystem::isFile(path))
-        fault = QStringLiteral("файла нет");
+        fault = LangMessage(QStringLiteral("SYS"), QStringLiteral("NoFile"));
     else if (!platform::ignoreErrors([&] { ini.setFileName(path); }))
-        fault = QStringLiteral("файл не читается");
+        fault = LangMessage(QStringLiteral("ERROR"), QStringLiteral("FileUnreadable"));
     if (fault.isEmpty()) {
         const QString stored = ini.Value(QStringLiteral("Inf"), QStringLiteral("Alled"));
         if (stored == ClsINI::missing()) {
-            fault = QStringLiteral("нет ключа [Inf] Alled");
+            fault = LangMessage(QStringLiteral("ERROR"), QStringLiteral("NoRunLengthKey"));
         } else {
             try {
                 const QString text = UnscrambleText(stored);
                 if (Conversions::isNumeric(text))
                     n = Conversions::toLong(text);
                 else
-                    fault = QStringLiteral("число вопросов \"%1\" не число").arg(text);
+                    fault =
+                        LangMessage(QStringLiteral("ERROR"), QStringLiteral("RunLengthNotNumber"), {{"value", text}});
             } catch (const platform::Error&) {
-                fault = QStringLiteral("число вопросов не зашифровано");
+                fault = LangMessage(QStringLiteral("ERROR"), QStringLiteral("RunLengthNotScrambled"));
             }
         }
     }
     if (FNum < 0)
         return n.value_or(0);
     if (!n) {
-        warn(QStringLiteral("Тест «%1»: в файле %2 %3.\r\nТест идёт по всем вопросам (%4).")
-                 .arg(run_.TestCaption, Paths::resolve(path), fault)
-                 .arg(FNum + 1));
+        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("AllQuestions"),
+                         {{"test", run_.TestCaption},
+                          {"file", Paths::resolve(path)},
+                          {"fault", fault},
+                          {"count", QString::number(FNum + 1)}}));
         return FNum;
     }
     return *n > FNum ? FNum : *n;
@@ -156,9 +160,14 @@ void ZQNT::readTotals() {
         return;
     QString copy;
     platform::ignoreErrors([&] { copy = record.keepDamagedCopy(); });
-    warn(QStringLiteral("Ученик %1 (%2): файл %3 повреждён (%4); повреждённые итоги начинаются с нуля.%5")
-             .arg(run_.MyName, run_.Group, Paths::resolve(record.path()), faults.join(QStringLiteral(", ")),
-                  copy.isEmpty() ? QString() : QStringLiteral("\r\nПрежний файл сохранён как %1.").arg(copy)));
+    const QString told = LangMessage(QStringLiteral("ERROR"), QStringLiteral("TotalsFromZero"),
+                                     {{"name", run_.MyName},
+                                      {"group", run_.Group},
+                                      {"file", Paths::resolve(record.path())},
+                                      {"faults", faults.join(QStringLiteral(", "))}});
+    warn(copy.isEmpty() ? told
+                        : told + QStringLiteral("\r\n") +
+                              LangMessage(QStringLiteral("ERROR"), QStringLiteral("OldFileKept"), {{"file", copy}}));
 }
 
 void ZQNT::chooseQuestions(const QStringList& FList, int FNum, bool ByRand) {

@@ -4,6 +4,7 @@
 
 #include "controls/zqrich/zqrich.h"
 #include "core/forms.h"
+#include "core/langtext.h"
 #include "core/run/answerscoring.h"
 #include "core/state.h"
 #include "platform/files/paths.h"
@@ -60,11 +61,11 @@ void ZQNT::scoreAnswer(const QString& Ans) {
 
     const QString file = platform::files::Paths::resolve(s.QFile);
     if (!outcome.blockFault.isEmpty())
-        warn(QStringLiteral("Тест «%1», вопрос %2: %3.\r\nНедостающие баллы считаются нулём; ответ засчитан.")
-                 .arg(run_.TestCaption, file, outcome.blockFault));
+        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("ScoreBlockDamaged"),
+                         {{"test", run_.TestCaption}, {"file", file}, {"fault", outcome.blockFault}}));
     if (outcome.notANumber)
-        warn(QStringLiteral("Тест «%1», вопрос %2: ответ «%3» не число.\r\nОн принят как текст и баллов не приносит.")
-                 .arg(run_.TestCaption, file, Ans));
+        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("AnswerNotNumber"),
+                         {{"test", run_.TestCaption}, {"file", file}, {"answer", Ans}}));
 
     QString statistics = QStringLiteral("<USER.ANSWER.STAT>Статистика пользователя : ");
     for (const std::int32_t counter : c)

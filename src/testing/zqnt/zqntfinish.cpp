@@ -5,6 +5,7 @@
 
 #include "controls/zqrich/zqrich.h"
 #include "core/forms.h"
+#include "core/langtext.h"
 #include "core/product.h"
 #include "core/run/finishedrun.h"
 #include "core/run/gradetable.h"
@@ -63,8 +64,10 @@ void ZQNT::Crack(bool CRC) {
     const QString gradePath = run_.MyFolder + QStringLiteral("\\msg.cfg");
     const GradeTable grades = GradeTable::read(gradePath);
     if (!grades.faults().isEmpty())
-        warn(QStringLiteral("Тест «%1»: сообщения об оценке в файле %2 не прочитаны (%3).\r\nРезультат записан.")
-                 .arg(run_.TestCaption, Paths::resolve(gradePath), grades.faults().join(QStringLiteral("; "))));
+        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("GradesUnread"),
+                         {{"test", run_.TestCaption},
+                          {"file", Paths::resolve(gradePath)},
+                          {"faults", grades.faults().join(QStringLiteral("; "))}}));
     QString gradeMessage;
     for (const QString& message : grades.matches(figures.scorePercentage())) {
         gradeMessage = figures.gradeMessage(message, run_.MyName);
@@ -88,7 +91,7 @@ void ZQNT::Crack(bool CRC) {
     } else if (s.RunMode == State::Preview) {
         const bool right = run_.Answers[0] == s.QRight;
         platform::ui::Interaction::current().messageBox(
-            s.Lang().Value(QStringLiteral("GGF"), right ? QStringLiteral("07") : QStringLiteral("08")),
+            LangValue(QStringLiteral("GGF"), right ? QStringLiteral("07") : QStringLiteral("08")),
             platform::ui::MsgBox::OkOnly, ProductTitle());
         forms::viewSwitch().setWHO(6);
     }
@@ -105,7 +108,7 @@ FinishedRun ZQNT::finishedRun(const RunFigures& figures, bool CRC) const {
     result.what = run_.TestCaption;
     result.when = Conversions::shortDate(now.date());
     result.whenTime = Conversions::timeOfDay(now.time());
-    result.pre = state().Lang().Value(QStringLiteral("ERROR"), CRC ? QStringLiteral("001") : QStringLiteral("002"));
+    result.pre = LangValue(QStringLiteral("ERROR"), CRC ? QStringLiteral("001") : QStringLiteral("002"));
     result.scorePct10 = figures.scorePct10();
     result.rightPct10 = figures.rightPct10();
     result.answered = figures.answeredCount();
@@ -116,7 +119,7 @@ FinishedRun ZQNT::finishedRun(const RunFigures& figures, bool CRC) const {
     const qsizetype bracket = caption.indexOf(u'[');
     finished.summary = result.when + u' ' + result.whenTime + QStringLiteral(" :  ") + u'[' +
                        (bracket < 0 ? caption : caption.mid(bracket + 1)) + result.pre +
-                       figures.summary(state().Lang().Value(QStringLiteral("ERROR"), QStringLiteral("003")));
+                       figures.summary(LangValue(QStringLiteral("ERROR"), QStringLiteral("003")));
     finished.resultsLength = FileSystem::length(ResultLog::resultsPath());
     finished.summaryLength = FileSystem::length(ResultLog::summaryPath());
     return finished;
@@ -137,7 +140,8 @@ void ZQNT::writeRecords(const FinishedRun& finished, bool again) {
                 platform::ignoreErrors([&] { runState_->saveFinished(noted); });
             });
     } catch (const platform::Error& error) {
-        warn(QStringLiteral("Итоги ученика %1 (%2) не записаны: %3").arg(run_.MyName, run_.Group, error.message()));
+        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("TotalsNotWritten"),
+                         {{"name", run_.MyName}, {"group", run_.Group}, {"fault", error.message()}}));
     }
     try {
         QString keptCopy;
@@ -146,12 +150,14 @@ void ZQNT::writeRecords(const FinishedRun& finished, bool again) {
         else
             ResultLog::appendRecord(finished.record, &keptCopy);
         if (!keptCopy.isEmpty())
-            warn(QStringLiteral("В журнале результатов %1 были строки, которые не читаются. Результат ученика %2 (%3) "
-                                "записан; прежний файл сохранён как %4.")
-                     .arg(Paths::resolve(ResultLog::resultsPath()), run_.MyName, run_.Group, keptCopy));
+            warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("ResultsLogKept"),
+                             {{"file", Paths::resolve(ResultLog::resultsPath())},
+                              {"name", run_.MyName},
+                              {"group", run_.Group},
+                              {"copy", keptCopy}}));
     } catch (const platform::Error& error) {
-        warn(QStringLiteral("Результат ученика %1 (%2) не записан в журнал результатов: %3")
-                 .arg(run_.MyName, run_.Group, error.message()));
+        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("ResultNotWritten"),
+                         {{"name", run_.MyName}, {"group", run_.Group}, {"fault", error.message()}}));
     }
     try {
         if (again)
@@ -159,13 +165,14 @@ void ZQNT::writeRecords(const FinishedRun& finished, bool again) {
         else
             ResultLog::appendSummary(finished.summary);
     } catch (const platform::Error& error) {
-        warn(QStringLiteral("Итог теста ученика %1 (%2) не записан в сводку: %3").arg(run_.MyName, run_.Group, error.message()));
+        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("SummaryNotWritten"),
+                         {{"name", run_.MyName}, {"group", run_.Group}, {"fault", error.message()}}));
     }
     try {
         runState_->empty();
     } catch (const platform::Error& error) {
-        warn(QStringLiteral("Ход законченного теста ученика %1 (%2) не удалось стереть: %3")
-                 .arg(run_.MyName, run_.Group, error.message()));
+        warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("StateNotErased"),
+                         {{"name", run_.MyName}, {"group", run_.Group}, {"fault", error.message()}}));
     }
 }
 
@@ -177,7 +184,7 @@ void ZQNT::completeFinishedRun() {
     try {
         finished = file.finished();
     } catch (const platform::Error& error) {
-        setStateAside(error.message(), QStringLiteral("Результат прерванного теста не записан"));
+        setStateAside(error.message(), LangMessage(QStringLiteral("ERROR"), QStringLiteral("InterruptedNotWritten")));
         return;
     }
     Log(QStringLiteral("<SYS:KAT:FIN>Дописан результат теста, прерванного при завершении."));
@@ -207,6 +214,7 @@ void ZQNT::RenderReport() {
                                        : record.text);
     }
     if (!style.faults().isEmpty())
-        warn(QStringLiteral("Оформление отчёта %1: %2.\r\nОтчёт показан с простым оформлением этих частей.")
-                 .arg(Paths::resolve(style.path()), style.faults().join(QStringLiteral("; "))));
+        warn(LangMessage(
+            QStringLiteral("ERROR"), QStringLiteral("ReportStyleFaults"),
+            {{"file", Paths::resolve(style.path())}, {"faults", style.faults().join(QStringLiteral("; "))}}));
 }

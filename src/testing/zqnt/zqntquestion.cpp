@@ -8,6 +8,7 @@
 #include "core/bracketedexpressions.h"
 #include "core/ex.h"
 #include "core/forms.h"
+#include "core/langtext.h"
 #include "core/programerror.h"
 #include "core/questionfile.h"
 #include "core/state.h"
@@ -62,14 +63,15 @@ void ZQNT::ShowQuestion(const QString& Path) {
 void ZQNT::warnIfDamaged(const QString& Path, int type) const {
     QStringList faults;
     if (!QuestionFile::isWhole(Path))
-        faults << QStringLiteral("файл обрезан");
+        faults << LangMessage(QStringLiteral("ERROR"), QStringLiteral("FileCut"));
     if (type < 1 || type > 3)
-        faults << QStringLiteral("тип вопроса «%1» неизвестен, ответить на вопрос нельзя").arg(state().QType);
+        faults << LangMessage(QStringLiteral("ERROR"), QStringLiteral("UnknownType"), {{"type", state().QType}});
     if (faults.isEmpty())
         return;
-    warn(QStringLiteral("Тест «%1»: файл вопроса %2 повреждён (%3).\r\nВопрос показан так, как его удалось прочитать; "
-                        "его можно пропустить или закончить тест кнопкой «Выход».")
-             .arg(run_.TestCaption, platform::files::Paths::resolve(Path), faults.join(QStringLiteral("; "))));
+    warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("QuestionDamaged"),
+                     {{"test", run_.TestCaption},
+                      {"file", platform::files::Paths::resolve(Path)},
+                      {"faults", faults.join(QStringLiteral("; "))}}));
 }
 
 void ZQNT::ReadQuestionFile(const QString& Path) {

@@ -25,9 +25,8 @@ void ZQNT::SaveState(int count) {
         runState_->save(run_, count, state().VarValues);
     } catch (const platform::Error& error) {
         if (!saveFaultShown_)
-            warn(QStringLiteral("Ход теста ученика %1 (%2) не сохраняется: %3\r\nТест идёт дальше; если программа "
-                                "закроется, его придётся начать заново.")
-                     .arg(run_.MyName, run_.Group, error.message()));
+            warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("StateNotSaved"),
+                             {{"name", run_.MyName}, {"group", run_.Group}, {"fault", error.message()}}));
         saveFaultShown_ = true;
     }
     Log(QStringLiteral("<SYS:STC:E>"));
@@ -42,9 +41,9 @@ void ZQNT::LoadState(int count, bool ask) {
         return;
     if (ask) {
         if (const auto damage = file.damage(run_.lastIndex() + 1)) {
-            setStateAside(*damage, QStringLiteral("Тест начинается заново"));
+            setStateAside(*damage, LangMessage(QStringLiteral("ERROR"), QStringLiteral("RunStartsAgain")));
         } else {
-            const QString question = WithLineBreaks(state().Lang().Value(QStringLiteral("ERROR"), QStringLiteral("000")));
+            const QString question = WithLineBreaks(LangValue(QStringLiteral("ERROR"), QStringLiteral("000")));
             switch (Interaction::current().messageBox(question, MsgBox::YesNoCancel + MsgBox::Question, ProductTitle())) {
             case MsgBox::Yes:
                 Log(QStringLiteral("<SYS:RTS:NTLB>Пользователь загружает незавершенный тест."));
@@ -62,8 +61,9 @@ void ZQNT::LoadState(int count, bool ask) {
         }
     }
     if (count >= 0 && !file.restoreVariables(run_.CurrentIndex, count, state().VarValues))
-        setStateAside(QStringLiteral("значения переменных вопроса %1 не числа").arg(run_.CurrentIndex),
-                      QStringLiteral("Вопрос показан с новыми значениями"));
+        setStateAside(LangMessage(QStringLiteral("ERROR"), QStringLiteral("VariablesNotNumbers"),
+                                  {{"question", QString::number(run_.CurrentIndex)}}),
+                      LangMessage(QStringLiteral("ERROR"), QStringLiteral("NewVariableValues")));
     Log(QStringLiteral("<SYS:RTS:E>"));
 }
 
@@ -71,10 +71,14 @@ void ZQNT::setStateAside(const QString& fault, const QString& consequence) {
     RunState& file = *runState_;
     QString copy;
     platform::ignoreErrors([&] { copy = file.setAside(); });
-    warn(QStringLiteral("Сохранённый ход теста ученика %1 (%2) в файле %3 повреждён: %4.\r\n%5\r\n%6.")
-             .arg(run_.MyName, run_.Group, Paths::resolve(file.path()), fault,
-                  copy.isEmpty() ? QStringLiteral("Файл не удалось убрать.") : QStringLiteral("Файл сохранён как %1.").arg(copy),
-                  consequence));
+    warn(LangMessage(QStringLiteral("ERROR"), QStringLiteral("StateDamaged"),
+                     {{"name", run_.MyName},
+                      {"group", run_.Group},
+                      {"file", Paths::resolve(file.path())},
+                      {"fault", fault},
+                      {"kept", copy.isEmpty() ? LangMessage(QStringLiteral("ERROR"), QStringLiteral("FileNotMoved"))
+                                              : LangMessage(QStringLiteral("ERROR"), QStringLiteral("FileKeptAs"), {{"file", copy}})},
+                      {"then", consequence}}));
 }
 
 void ZQNT::restoreRun() {

@@ -1,4 +1,6 @@
+#include "core/state.h"
 #include "platform/errors/error.h"
+#include "platform/files/clsini.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/commondialog.h"
 #include "platform/ui/dispatcher.h"
@@ -6,6 +8,7 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/qtinteraction.h"
 
+#include "support/tempprogramfolder.h"
 #include "support/testscript.h"
 #include "support/userinput.h"
 
@@ -157,6 +160,32 @@ TEST(InteractionTest, EnterInAMessageBoxPressesTheDefaultButtonTheStyleNames) {
         EXPECT_EQ(user.messageBox(QStringLiteral("Стереть?"), c.style, QStringLiteral("Экзаменатор")), c.answer);
         EXPECT_TRUE(pressed);
     }
+}
+
+// The error box names the error in the language ("Ошибка 703" under Russian).
+TEST(InteractionTest, TheErrorBoxSpeaksTheLanguage) {
+    const TempProgramFolder folder(TempProgramFolder::Content::Languages);
+    resetState();
+    const QString message = QStringLiteral("703.a \r\nx");
+    EXPECT_EQ(QtInteraction::errorText(703, message), QStringLiteral("Ошибка 703\n\n703.a \nx"));
+    state().Lang().setFileName(folder.file(QStringLiteral("Zero/English=LANG.TXT")));
+    EXPECT_EQ(QtInteraction::errorText(703, message), QStringLiteral("Error 703\n\n703.a \nx"));
+    resetState();
+}
+
+// The dialog's descriptions follow the language, by the patterns they describe.
+TEST(InteractionTest, TheLanguageDescribesTheFiltersItNames) {
+    const TempProgramFolder folder;
+    folder.write(QStringLiteral("Zero/Russian=LANG.TXT"),
+                 QStringLiteral("[FILTERS]\r\n*.rtf=Тексты RTF\r\n*.bmp;*.png=Рисунки\r\n"));
+    resetState();
+    EXPECT_EQ(QtInteraction::nameFilters(QStringLiteral("RTF texts|*.rtf|Pictures|*.bmp;*.png|All|*.*")),
+              (QStringList{QStringLiteral("Тексты RTF (*.rtf)"), QStringLiteral("Рисунки (*.bmp *.png)"),
+                           QStringLiteral("All (*.*)")}));
+    // Other patterns, or the same in another order, keep the filter's own words.
+    EXPECT_EQ(QtInteraction::nameFilters(QStringLiteral("Pictures|*.png;*.bmp")),
+              QStringList{QStringLiteral("Pictures (*.png *.bmp)")});
+    resetState();
 }
 
 }  // namespace
