@@ -8,6 +8,10 @@
 #include "testing/gf/gf.h"
 #include "testing/zqnt/zqnt.h"
 
+#include "support/userinput.h"
+
+#include <QListWidget>
+
 #include <gtest/gtest.h>
 
 namespace MsgBox = platform::ui::MsgBox;
@@ -282,6 +286,30 @@ TEST_F(BFEntryTest, ThreePressesOnTheHiddenSpotWithinThreeSecondsOpenThePassword
     QTest::mouseDClick(bf.Label1->widget(), Qt::LeftButton);
     QTest::mouseClick(bf.Label1->widget(), Qt::LeftButton);
     expectAdministratorEntry();
+}
+
+// The hidden spot lies over the left part of the first names; a label lies below the list, so a
+// click there reaches the name.
+TEST_F(BFEntryTest, ClicksOnTheFirstNameSelectItAndOpenNoPrompt) {
+    Clock::setFixed(QDateTime(QDate(2024, 3, 1), QTime(10, 15, 0)));
+    makeFolders({"User/10A/Anna Smirnova", "User/10A/Boris", "User/10A/Ivan"});
+    BF& bf = open();
+    UserInput::click(bf.ltG->TXT()->widget());
+    UserInput::type(bf.widget(), QStringLiteral("10A"));
+    auto* names = static_cast<QListWidget*>(bf.ltN->LST()->widget());
+    ASSERT_EQ(names->count(), 3);
+    const QPoint first(10, names->visualItemRect(names->item(0)).center().y());
+    QWidget* spot = bf.Label1->widget();
+    ASSERT_TRUE(spot->rect().contains(spot->mapFrom(bf.widget(), names->viewport()->mapTo(bf.widget(), first))));
+    for (int press = 1; press <= 3; ++press) {
+        SCOPED_TRACE(press);
+        UserInput::click(names->viewport(), first);
+        EXPECT_EQ(bf.ltN->Text(), QStringLiteral("Anna Smirnova"));
+        EXPECT_EQ(shown(*bf.ltN), QStringList{"Anna Smirnova"});
+    }
+    EXPECT_EQ(state().RunMode, 0);
+    EXPECT_TRUE(state().BFOpen);
+    EXPECT_FALSE(forms::peekMDI());
 }
 
 }  // namespace

@@ -69,6 +69,24 @@ KeySeen& keySeen() {
     return seen;
 }
 
+const char* const WindowlessProperty = "examinerWindowless";
+
+bool isWindowless(const QWidget* widget) { return widget->property(WindowlessProperty).toBool(); }
+
+// The lowest windowed child of the widget's container other than the widget itself: the
+// windowless children lie below it.
+QWidget* lowestWindowedSibling(const QWidget* widget) {
+    const QWidget* parent = widget->parentWidget();
+    if (!parent)
+        return nullptr;
+    for (QObject* child : parent->children()) {
+        auto* sibling = qobject_cast<QWidget*>(child);
+        if (sibling && sibling != widget && !sibling->isWindow() && !isWindowless(sibling))
+            return sibling;
+    }
+    return nullptr;
+}
+
 // Key presses the program replaced (KeyAscii set to another code) are sent again and must not
 // be raised a second time.
 bool& replaying() {
@@ -106,6 +124,11 @@ Form* Control::form() const {
 void Control::watch(QWidget* inner) {
     inner->installEventFilter(this);
     inner->setMouseTracking(true);
+}
+
+void Control::makeWindowless() {
+    widget_->setProperty(WindowlessProperty, true);
+    ZOrder(0);
 }
 
 void Control::setLeft(double value) {
@@ -256,10 +279,19 @@ bool Control::hasFocus() const {
 }
 
 void Control::ZOrder(int position) {
-    if (position == 0)
-        widget_->raise();
+    // Children are stacked in the order of their parent's list: windowless ones first.
+    const bool windowless = isWindowless(widget_);
+    if (windowless == (position == 1)) {
+        if (windowless)
+            widget_->lower();
+        else
+            widget_->raise();
+        return;
+    }
+    if (QWidget* windowed = lowestWindowedSibling(widget_))
+        widget_->stackUnder(windowed);
     else
-        widget_->lower();
+        widget_->raise();
 }
 
 void Control::Refresh() { widget_->update(); }
