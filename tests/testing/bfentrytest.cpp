@@ -312,4 +312,33 @@ TEST_F(BFEntryTest, ClicksOnTheFirstNameSelectItAndOpenNoPrompt) {
     EXPECT_FALSE(forms::peekMDI());
 }
 
+// Only a click or a key that moves the selection copies a name: not the focus that Tab brings,
+// nor a right-button click.
+TEST_F(BFEntryTest, FocusOrARightClickOnTheNameListCopiesNoName) {
+    makeFolders({"User/10A/Anna Smirnova", "User/10A/Boris"});
+    BF& bf = open();
+    UserInput::click(bf.ltG->TXT()->widget());
+    UserInput::type(bf.widget(), QStringLiteral("10A"));
+    QWidget* names = bf.ltN->LST()->widget();
+    for (int tab = 0; tab < 10 && UserInput::focus(names) != names; ++tab)
+        UserInput::key(names, Qt::Key_Tab);
+    ASSERT_EQ(UserInput::focus(names), names);
+    EXPECT_EQ(bf.ltN->Text(), QString());
+    EXPECT_EQ(bf.ltN->LST()->ListIndex(), -1);
+
+    auto* view = static_cast<QListWidget*>(names);
+    const QPoint second = view->visualItemRect(view->item(1)).center();
+    UserInput::click(view->viewport(), second, Qt::RightButton);
+    EXPECT_EQ(bf.ltN->Text(), QString());
+    EXPECT_EQ(bf.ltN->LST()->ListIndex(), -1);
+
+    UserInput::key(names, Qt::Key_Down);
+    EXPECT_EQ(bf.ltN->Text(), QStringLiteral("Boris"));
+    UserInput::click(bf.ltN->TXT()->widget());
+    UserInput::key(names, Qt::Key_A, Qt::ControlModifier);
+    UserInput::key(names, Qt::Key_Delete);
+    UserInput::click(view->viewport(), view->visualItemRect(view->item(0)).center());
+    EXPECT_EQ(bf.ltN->Text(), QStringLiteral("Anna Smirnova"));
+}
+
 }  // namespace
