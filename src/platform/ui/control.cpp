@@ -223,6 +223,10 @@ void Control::applyColors() {
     palette.setColor(QPalette::WindowText, fore);
     palette.setColor(QPalette::Text, fore);
     palette.setColor(QPalette::ButtonText, fore);
+    // A disabled control shows its text greyed, whatever its colour, as on the original platform.
+    const QColor grey = Colors::toQColor(Colors::GrayText);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, grey);
     widget_->setPalette(palette);
     widget_->setAutoFillBackground(true);
 }
