@@ -47,6 +47,8 @@ private:
     // for it is made smaller, and cut when even that is not enough.
     void placeText();
     void applyAlignment();
+    // The point, in the row's coordinates, lies over one of its pictures or its text.
+    bool overParts(double x, double y) const;
     void flip();
     void fallBack(const platform::Error& error);
 

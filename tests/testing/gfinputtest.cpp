@@ -4,6 +4,7 @@
 #include "testing/gfrunfixture.h"
 
 #include "controls/zqcaps/zqcaps.h"
+#include "controls/zqlink/zqlink.h"
 #include "controls/zqrich/zqrich.h"
 #include "core/forms.h"
 #include "core/state.h"
@@ -26,7 +27,7 @@ namespace {
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
-class KeyboardTest : public RunFixture {
+class InputTest : public RunFixture {
 protected:
     QWidget* surface() const { return window().widget(); }
     // Presses Tab until the focus is on the widget (or inside it); false when it never comes.
@@ -48,7 +49,7 @@ protected:
     const std::vector<QString>& answers() const { return engine().run().Answers; }
 };
 
-TEST_F(KeyboardTest, TabbingThroughAOneAnswerListChoosesNothing) {
+TEST_F(InputTest, TabbingThroughAOneAnswerListChoosesNothing) {
     writeQuestion("q1.txt", choice(2, s("Сколько будет 2+2?"), {"3", "4", "5"}, "1"));
     writeQuestion("q2.txt", choice(2, s("Сколько будет 2+3?"), {"4", "5"}, "1"));
     writeRunLength(2);
@@ -66,6 +67,26 @@ TEST_F(KeyboardTest, TabbingThroughAOneAnswerListChoosesNothing) {
     ASSERT_TRUE(tabTo(options));
     UserInput::key(options, Qt::Key_Down);
     EXPECT_EQ(window().LD->Answer(), "1");
+}
+
+TEST_F(InputTest, ADoubleClickOnASkinnedOptionFlipsItTwice) {
+    useSkin(true);
+    writeQuestion("q1.txt", choice(1, s("Какие числа чётные?"), {"2", "3", "4"}, "0;2"));
+    writeQuestion("q2.txt", choice(2, s("Сколько будет 2+2?"), {"3", "4", "5"}, "1"));
+    writeRunLength(2);
+    start();
+    zqCentral& area = *window().LD;
+    UserInput::doubleClick(area.Link()(0).widget(), QPoint(60, 10));
+    EXPECT_EQ(area.Answer(), QString());
+    UserInput::click(area.Link()(2).widget(), QPoint(60, 10));
+    EXPECT_EQ(area.Answer(), "2");
+    UserInput::click(window().Cap2->widget());
+    EXPECT_EQ(answers()[0], "2");
+
+    // In a one-answer list the second click finds the option chosen and leaves it so.
+    UserInput::doubleClick(area.Link()(1).widget(), QPoint(60, 10));
+    EXPECT_EQ(area.Answer(), "1");
+    EXPECT_EQ(area.Link()(1).Value(), zqLink::OptionOn);
 }
 
 }  // namespace
