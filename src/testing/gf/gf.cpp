@@ -147,6 +147,8 @@ void GF::Form_Load() {
         pCap->setCaption(Com3->Caption());
         pCap->setVisible(true);
         PCom->setVisible(false);
+        // Enter answers in the skinned look too.
+        setDefaultButton(Cap2);
     }
     Cap2->Move(120, 0, 1935, 735);
     Cap1->Move(2040, 0, 1935, 735);
@@ -159,6 +161,7 @@ void GF::Form_Load() {
 
 void GF::usePlainLook() {
     skinned_ = false;
+    setDefaultButton(Com2);
     PCom->setVisible(true);
     pCap->setVisible(false);
 }
