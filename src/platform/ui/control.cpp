@@ -185,8 +185,10 @@ void Control::applyVisible(bool visible) { widget_->setVisible(visible); }
 
 void Control::setEnabled(bool value) {
     enabled_ = value;
-    widget_->setEnabled(value);
+    applyEnabled(value);
 }
+
+void Control::applyEnabled(bool enabled) { widget_->setEnabled(enabled); }
 
 void Control::setToolTipText(const QString& value) {
     toolTip_ = value;
@@ -324,7 +326,9 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-        return handleMouse(source, event);
+        // A disabled control, or one inside a disabled container, takes no click; filters see
+        // the mouse all the same.
+        return source->isEnabled() && handleMouse(source, event);
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         return handleKey(source, event);

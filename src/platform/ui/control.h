@@ -149,6 +149,7 @@ protected:
     // Whether a press and release on this control raise Click (buttons raise their own).
     virtual bool clicksOnRelease() const { return true; }
     virtual void applyVisible(bool visible);
+    virtual void applyEnabled(bool enabled);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -187,6 +187,12 @@ void Form::applyVisible(bool visible) {
         Hide();
 }
 
+void Form::applyEnabled(bool enabled) {
+    Control::applyEnabled(enabled);
+    if (subWindow_)
+        subWindow_->setEnabled(enabled);
+}
+
 void Form::load() {
     if (loaded_)
         return;

@@ -102,6 +102,8 @@ protected:
     Form(const QString& name, QMainWindow* window);
     void applyGeometry() override;
     void applyVisible(bool visible) override;
+    // A disabled child of the main window cannot be brought to the front by a click either.
+    void applyEnabled(bool enabled) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Marks the form unloaded, hides it and destroys it later.
     void finishUnload();

@@ -13,6 +13,7 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/image.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/mdiform.h"
 #include "platform/ui/picturebox.h"
 #include "testing/gf/gf.h"
@@ -62,6 +63,9 @@ fAdd::fAdd() : Form(QStringLiteral("fAdd"), &forms::mainWindow()) {
     WMP = new platform::media::MediaPlayer(this, QStringLiteral("WMP"));
     WMP->Move(0, 0, 5895, 5655);
 
+    // Escape closes the viewer, as the close box does, wherever its focus is.
+    setKeyPreview(true);
+    KeyDown.connect([this](int& keyCode, int) { Form_KeyDown(keyCode); });
     Load.connect([this] { Form_Load(); });
     Unload.connect([this](int& cancel) { Form_Unload(cancel); });
     // The player finds most faults of a file only while it reads it.
@@ -75,9 +79,16 @@ void fAdd::Form_Load() {
     }
 }
 
+void fAdd::Form_KeyDown(int& KeyCode) {
+    if (KeyCode != platform::ui::Keys::Escape)
+        return;
+    KeyCode = 0;
+    unload(UnloadMode::ControlMenu);
+}
+
 void fAdd::Form_Unload(int& /*Cancel*/) {
     if (GF* gf = forms::peekGF())
-        gf->setEnabled(true);
+        gf->viewerClosed();
     state().fAddOpen = false;
 }
 
@@ -116,6 +127,7 @@ void fAdd::Init(const QString& FileN, std::uint8_t Typ, const QString& Capss) {
             break;
         }
         Show();
+        focusPart(Typ);
         log(QStringLiteral("<SYS:FAD:E>"));
         if (cutOff)
             message(QStringLiteral("Файл %1 обрезан: показано только то, что удалось прочитать.")
@@ -129,6 +141,17 @@ void fAdd::use(Control* part) {
     for (Control* each : std::initializer_list<Control*>{Frame1, RTB, WMP}) {
         each->setLeft(each == part ? 0 : ParkedLeft);
         each->setEnabled(each == part);
+    }
+}
+
+// The keyboard starts in the part on show: the text scrolls, the player's button plays and
+// pauses; a picture leaves the focus with the window.
+void fAdd::focusPart(std::uint8_t Typ) {
+    switch (Typ) {
+    case 0: RTB->SetFocus(); break;
+    case 2:
+    case 3: WMP->SetFocus(); break;
+    default: SetFocus(); break;
     }
 }
 

@@ -166,6 +166,8 @@ void GF::usePlainLook() {
     pCap->setVisible(false);
 }
 
+void GF::focusAnswer() { LD->focusAnswer(); }
+
 void GF::Form_Resize() {
     RTB->setHeight(0.599 * Height());
     RTW->setWidth(Width() - 240);
@@ -224,11 +226,22 @@ void GF::cPR_Click(int Index) {
         return;
     const Attachment& attachment = attachments[static_cast<std::size_t>(Index - 1)];
     state().TestEngine().Log(QStringLiteral("<SYS:GFF:APL>"));
+    const QPointer<QWidget> focus = window()->focusWidget();
     fAdd& viewer = forms::fAdd();
     viewer.Init(attachment.path, static_cast<std::uint8_t>(attachment.type), cPR(Index).Caption());
     // The test window waits while the viewer is open; the viewer enables it when it closes.
-    if (viewer.window()->isVisible())
+    if (viewer.window()->isVisible()) {
+        focusBeforeViewer_ = focus;
         setEnabled(false);
+    }
+}
+
+void GF::viewerClosed() {
+    setEnabled(true);
+    if (focusBeforeViewer_ && focusBeforeViewer_->isVisible() && focusBeforeViewer_->isEnabled())
+        focusBeforeViewer_->setFocus(Qt::OtherFocusReason);
+    else
+        focusAnswer();
 }
 
 void GF::Close_Click() {

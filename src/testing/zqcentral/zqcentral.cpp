@@ -10,6 +10,7 @@
 #include "platform/ui/label.h"
 #include "testing/zqcontrol/zqcontrol.h"
 
+#include <algorithm>
 #include <cmath>
 
 using platform::ignoreErrors;
@@ -34,6 +35,7 @@ zqCentral::zqCentral(platform::ui::Control* container, const QString& name)
                     Lose();
                     Losed();
                 });
+                row.GotFocus.connect([this, index] { scrollToRow(index); });
             }) {
     Move(0, 0, 9405, 4680);
 
@@ -140,6 +142,15 @@ void zqCentral::Lose() { vd_->Lose(); }
 int zqCentral::Counted() const { return zqc_->Counted(); }
 
 QString zqCentral::Valke(int Ind) const { return zqc_->Valke(Ind); }
+
+void zqCentral::focusAnswer() {
+    if (!skin_) {
+        zqc_->focusInput();
+        return;
+    }
+    platform::ui::Control* target = cachedType_ == 3 ? static_cast<platform::ui::Control*>(rtb_) : &link_(0);
+    ignoreErrors([target] { target->SetFocus(); });
+}
 
 void zqCentral::layout() {
     if (Height() < MinimumHeight)
@@ -288,6 +299,22 @@ void zqCentral::Link_Change(int Index) {
     for (int i = 0; i <= lastRow_; ++i)
         if (link_.exists(i))
             link_(i).setValue(zqc_->Trone(i));
+}
+
+// A row that the keyboard reaches is scrolled into the area.
+void zqCentral::scrollToRow(int Index) {
+    if (fr1_->Height() <= Height() || !link_.exists(Index))
+        return;
+    const zqLink& row = link_(Index);
+    const double shownTop = -fr1_->Top();
+    double value = vd_->Value();
+    if (row.Top() < shownTop)
+        value = std::floor(row.Top() / 20);
+    else if (row.Top() + row.Height() > shownTop + Height())
+        value = std::ceil((row.Top() + row.Height() - Height()) / 20);
+    const double low = std::min(vd_->Min(), vd_->Max());
+    const double high = std::max(vd_->Min(), vd_->Max());
+    ignoreErrors([&] { vd_->setValue(static_cast<int>(std::clamp(value, low, high))); });
 }
 
 void zqCentral::VD_Change() {

@@ -303,6 +303,12 @@ QString ZQControl::Valke(int Ind) const {
     return type_ == 3 ? TD->Text() : QString();
 }
 
+void ZQControl::focusInput() {
+    Control* input = type_ == 3 ? static_cast<Control*>(TD) : list();
+    if (input)
+        platform::ignoreErrors([input] { input->SetFocus(); });
+}
+
 void ZQControl::LST_Click() {
     QStringList checked;
     for (int i = 0; i < LST->ListCount(); ++i)
