@@ -119,6 +119,19 @@ protected:
         return view->visualItemRect(view->item(row)).center();
     }
 
+    // Chooses an option of a one-answer list with the keys, the focus at the start of the list.
+    void chooseByKeys(int row) const {
+        if (inSkin()) {
+            for (int i = 0; i < row; ++i)
+                UserInput::key(surface(), Qt::Key_Tab);
+            UserInput::key(surface(), Qt::Key_Space);
+            return;
+        }
+        UserInput::key(surface(), Qt::Key_Home);
+        for (int i = 0; i < row; ++i)
+            UserInput::key(surface(), Qt::Key_Down);
+    }
+
     void writePicture(const QString& name) const {
         QImage picture(120, 80, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
@@ -158,6 +171,98 @@ TEST_P(LooksInputTest, AnOpenAttachmentViewerHoldsTheTestWindowUntilEscapeCloses
     EXPECT_TRUE(window().widget()->isEnabled());
     UserInput::click(option(1), optionPoint(1));
     EXPECT_EQ(window().LD->Answer(), "1");
+}
+
+// A student without a mouse: the focus starts where the answer is given, Enter answers, and
+// Tab leaves the typed-answer box instead of typing into it.
+TEST_P(LooksInputTest, TheFocusStartsAtTheAnswerAndEnterAnswersEveryType) {
+    writeQuestion("q1.txt", choice(2, s("Сколько будет 2+2?"), {"3", "4", "5"}, "1"));
+    writeQuestion("q2.txt", typed(s("Сколько будет 6*7?"), "42"));
+    writeQuestion("q3.txt", choice(1, s("Какие числа чётные?"), {"2", "3", "4"}, "0;2"));
+    writeQuestion("q4.txt", choice(2, s("Сколько будет 1+1?"), {"1", "2"}, "1"));
+    writeRunLength(4);
+    writeGrades({{0, 100, "%r1"}});
+    start();
+    zqCentral& area = *window().LD;
+
+    // A one-answer list: the focus chooses nothing; a key does.
+    ASSERT_TRUE(focusIn(inSkin() ? area.Link()(0).widget() : list("lkt").widget()));
+    EXPECT_EQ(area.Answer(), QString());
+    chooseByKeys(1);
+    EXPECT_EQ(area.Answer(), "1");
+    UserInput::key(surface(), Qt::Key_Return);
+    EXPECT_EQ(answers()[0], "1");
+
+    // A typed answer: Tab and Shift+Tab move the focus and type nothing.
+    ASSERT_EQ(shownFile(), "q2.txt");
+    QWidget* box = inSkin() ? area.RTB()->RTB()->widget() : area.ZQC()->findChild<platform::ui::TextBox*>("TD")->widget();
+    ASSERT_TRUE(focusIn(box));
+    UserInput::type(surface(), "42");
+    UserInput::key(surface(), Qt::Key_Tab);
+    EXPECT_FALSE(focusIn(box));
+    UserInput::key(surface(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(focusIn(box));
+    EXPECT_EQ(area.Answer(), "42");
+    UserInput::key(surface(), Qt::Key_Return);
+    EXPECT_EQ(answers()[1], "42");
+
+    // A check list: Space ticks the row that has the focus.
+    ASSERT_EQ(shownFile(), "q3.txt");
+    ASSERT_TRUE(focusIn(inSkin() ? area.Link()(0).widget() : list("LST").widget()));
+    UserInput::key(surface(), Qt::Key_Space);
+    if (inSkin()) {
+        UserInput::key(surface(), Qt::Key_Tab);
+        UserInput::key(surface(), Qt::Key_Tab);
+        ASSERT_TRUE(focusIn(area.Link()(2).widget()));
+    } else {
+        UserInput::key(surface(), Qt::Key_Down);
+        UserInput::key(surface(), Qt::Key_Down);
+    }
+    UserInput::key(surface(), Qt::Key_Space);
+    EXPECT_EQ(area.Answer(), "0;2");
+    UserInput::key(surface(), Qt::Key_Return);
+    EXPECT_EQ(answers()[2], "0;2");
+
+    // The last question by the Answer button, reached with Tab and pressed with Space.
+    ASSERT_EQ(shownFile(), "q4.txt");
+    chooseByKeys(1);
+    ASSERT_TRUE(tabTo(answerButton()));
+    UserInput::key(surface(), Qt::Key_Space);
+    EXPECT_EQ(answers()[3], "1");
+    EXPECT_EQ(state().RunMode, State::RunFinished);
+}
+
+// The skinned typed answer is the answer area's rich-text box: Enter there answers too, and the
+// answer holds no line break.
+TEST_P(LooksInputTest, EnterInTheTypedBoxAnswersWithoutALineBreak) {
+    writeQuestion("q1.txt", typed(s("Длина экватора, тыс. км?"), "40", {u'1', {40, 40, 2}}));
+    writeQuestion("q2.txt", typed(s("Сколько будет 6*7?"), "42"));
+    writeRunLength(2);
+    start();
+    zqCentral& area = *window().LD;
+    QWidget* box = inSkin() ? area.RTB()->RTB()->widget() : area.ZQC()->findChild<platform::ui::TextBox*>("TD")->widget();
+    UserInput::click(box);
+    UserInput::type(surface(), "40");
+    UserInput::key(surface(), Qt::Key_Return);
+    EXPECT_EQ(answers()[0], "40");
+    EXPECT_EQ(shownFile(), "q2.txt");
+    EXPECT_EQ(engine().run().Counters[0], 2);
+}
+
+// The report of a finished run is read, never edited.
+TEST_P(LooksInputTest, TheResultsReportIsLocked) {
+    writeQuestion("q1.txt", choice(2, s("Сколько будет 2+2?"), {"3", "4"}, "0"));
+    writeRunLength(1);
+    writeGrades({{0, 100, "%r1"}});
+    start();
+    chooseByKeys(0);
+    UserInput::key(surface(), Qt::Key_Return);
+    ASSERT_EQ(state().RunMode, State::RunFinished);
+    const QString report = window().RTW->Text();
+    ASSERT_TRUE(tabTo(window().RTW->RTB()->widget()));
+    UserInput::type(surface(), "abc");
+    UserInput::key(surface(), Qt::Key_Return);
+    EXPECT_EQ(window().RTW->Text(), report);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, LooksInputTest, testing::Values(false, true),

@@ -3,7 +3,10 @@
 #include "controls/skin/currentskin.h"
 #include "platform/errors/error.h"
 #include "platform/ui/image.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/label.h"
+
+#include <QFrame>
 
 #include <algorithm>
 
@@ -50,10 +53,28 @@ zqLink::zqLink(platform::ui::Control* container, const QString& name) : UserCont
                 flip();
         });
     }
+    widget()->setFocusPolicy(Qt::StrongFocus);
+    focusFrame_ = new QFrame(widget());
+    focusFrame_->setObjectName(QStringLiteral("FocusFrame"));
+    focusFrame_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    focusFrame_->setStyleSheet(QStringLiteral("QFrame#FocusFrame { border: 1px dotted black; background: transparent; }"));
+    focusFrame_->hide();
+    GotFocus.connect([this] {
+        focusFrame_->raise();
+        focusFrame_->show();
+    });
+    LostFocus.connect([this] { focusFrame_->hide(); });
+    KeyUp.connect([this](int& code, int) {
+        if (code == platform::ui::Keys::Space)
+            flip();
+    });
     showPlain();
     if (!CurrentSkinName().isEmpty())
         applySkin();
-    Resize.connect([this] { layout(); });
+    Resize.connect([this] {
+        focusFrame_->setGeometry(widget()->rect().adjusted(2, 2, -2, -2));
+        layout();
+    });
     layout();
     setValue(CheckOff);
 }

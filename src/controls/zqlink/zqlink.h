@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+class QFrame;
+
 namespace platform {
 class Error;
 }
@@ -61,5 +63,7 @@ private:
     std::optional<SkinFile> skin_;
     // The skin's font size of the option text.
     double fontSize_ = 0;
+    // The dotted frame that shows the focus over the pictures and the text.
+    QFrame* focusFrame_;
     std::uint8_t value_ = 0;
 };

@@ -55,6 +55,8 @@ TextBox::TextBox(Control* container, const QString& name, bool multiLine)
     setBackColor(0x80000005);
     if (multiLine_) {
         watch(area()->viewport());
+        // Tab moves the focus on, as in every box of the program.
+        area()->setTabChangesFocus(true);
         area()->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         area()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         area()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -156,6 +156,8 @@ void GF::Form_Load() {
     Cap3->Move(7320, 0, 2055, 735);
     pCap->Move(0, 0, 2655, 855);
     RTB->setLocked(true);
+    // The report is read, never edited.
+    RTW->setLocked(true);
     engine.Log(QStringLiteral("<SYS:GFF:LOADE>"));
 }
 

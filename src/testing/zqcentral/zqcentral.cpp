@@ -10,6 +10,8 @@
 #include "platform/ui/label.h"
 #include "testing/zqcontrol/zqcontrol.h"
 
+#include <QWidget>
+
 #include <algorithm>
 #include <cmath>
 
@@ -68,7 +70,9 @@ zqCentral::zqCentral(platform::ui::Control* container, const QString& name)
     fr1_->Move(-10000, 0, 9015, 4695);
     link_.create(0).Move(0, 0, 8775, 495);
 
-    rtb_->Change.connect([this] { zqc_->setAnswer(rtb_->Text()); });
+    // A typed answer is one line: Enter answers, and a line break pasted in is no part of it.
+    rtb_->setMultiLine(false);
+    rtb_->Change.connect([this] { zqc_->setAnswer(rtb_->Text().remove(QLatin1Char('\r')).remove(QLatin1Char('\n'))); });
     vd_->Change.connect([this] { VD_Change(); });
     fr1_->MouseMove.connect([this](int, int, double, double) { Lose(); });
     MouseMove.connect([this](int, int, double, double) { Lose(); });
@@ -214,6 +218,8 @@ void zqCentral::redrawRows(bool ReOnly) {
                 zqLink& row = link_.load(i);
                 row.setVisible(true);
                 row.setCaption(QString());
+                // Tab goes from row to row, not past the window's other controls first.
+                QWidget::setTabOrder(link_(i - 1).widget(), row.widget());
             });
         }
         for (int i = lastRow_; i > n - 1 && i > 0; --i)
