@@ -268,4 +268,18 @@ TEST_P(LooksInputTest, TheResultsReportIsLocked) {
 INSTANTIATE_TEST_SUITE_P(Looks, LooksInputTest, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& look) { return look.param ? "Skinned" : "Plain"; });
 
+// The plain typed-answer box shows its 18-point digits whole, however low the answer area is.
+TEST_F(InputTest, ThePlainTypedBoxIsTallEnoughForItsFont) {
+    writeQuestion("q1.txt", typed(s("Сколько будет 6*7?"), "42"));
+    writeRunLength(1);
+    start();
+    QWidget* box = window().LD->ZQC()->findChild<platform::ui::TextBox*>("TD")->widget();
+    for (const double height : {1695.0, 2500.0, 4680.0}) {
+        SCOPED_TRACE(height);
+        window().LD->setHeight(height);
+        EXPECT_GE(box->height(), box->sizeHint().height());
+        EXPECT_LE(box->geometry().bottom(), box->parentWidget()->height());
+    }
+}
+
 }  // namespace

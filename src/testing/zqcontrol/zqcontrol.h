@@ -79,6 +79,7 @@ private:
     void lkt_Click();
     void TD_Change();
     void UserControl_Resize();
+    void fitTypedBox();
 
     platform::ui::Frame* Frame1;
     platform::ui::TextBox* TD;
