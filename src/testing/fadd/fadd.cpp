@@ -68,8 +68,13 @@ fAdd::fAdd() : Form(QStringLiteral("fAdd"), &forms::mainWindow()) {
     KeyDown.connect([this](int& keyCode, int) { Form_KeyDown(keyCode); });
     Load.connect([this] { Form_Load(); });
     Unload.connect([this](int& cancel) { Form_Unload(cancel); });
-    // The player finds most faults of a file only while it reads it.
-    WMP->Failed.connect([this] { cannotShow(); });
+    // The player finds most faults of a file only while it reads it; the viewer then does not
+    // stay on show empty.
+    WMP->Failed.connect([this] {
+        cannotShow();
+        if (window()->isVisible())
+            unload();
+    });
 }
 
 void fAdd::Form_Load() {
@@ -122,11 +127,15 @@ void fAdd::Init(const QString& FileN, std::uint8_t Typ, const QString& Capss) {
             WMP->setFileName(FileN);
             WMP->Play();
             log(QStringLiteral("<SYS:FAD:MEDIA:E>"));
+            // Reported already, by the player's failure.
+            if (WMP->MediaStatus() == platform::media::MediaPlayer::Status::Failed)
+                return;
             break;
         default:
             break;
         }
         Show();
+        fitToWindow();
         focusPart(Typ);
         log(QStringLiteral("<SYS:FAD:E>"));
         if (cutOff)
@@ -145,14 +154,20 @@ void fAdd::use(Control* part) {
 }
 
 // The keyboard starts in the part on show: the text scrolls, the player's button plays and
-// pauses; a picture leaves the focus with the window.
+// pauses (once the file is read); otherwise the window keeps it, for Escape.
 void fAdd::focusPart(std::uint8_t Typ) {
-    switch (Typ) {
-    case 0: RTB->SetFocus(); break;
-    case 2:
-    case 3: WMP->SetFocus(); break;
-    default: SetFocus(); break;
-    }
+    Control* part = Typ == 0 ? static_cast<Control*>(RTB) : Typ == 2 || Typ == 3 ? static_cast<Control*>(WMP) : this;
+    platform::ignoreErrors([part] { part->SetFocus(); });
+    if (!part->hasFocus())
+        SetFocus();
+}
+
+// The text and the player take the window's inner area, so that nothing of them, the player's
+// buttons included, lies under its lower edge.
+void fAdd::fitToWindow() {
+    for (Control* part : std::initializer_list<Control*>{RTB, WMP})
+        if (part->Left() == 0)
+            part->Move(0, 0, ScaleWidth(), ScaleHeight());
 }
 
 void fAdd::showPicture(const QString& path) {
