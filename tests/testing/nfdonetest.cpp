@@ -19,11 +19,12 @@ TEST(NFFilterTest, KeepsOnlyWhatAReturnedValueMayHold) {
     };
     const Case cases[] = {
         {"Ив_ан:ов", false, "Иванов"},
-        {"Пётр Ёжиков", false, "Птр жиков"},
+        {"Пётр Ёжиков", false, "Пётр Ёжиков"},
         {"Petrov, A. (10-b) !@#%$;", false, "Petrov, A. (10b) !@#"},
-        {"строка\r\nещё", true, "строка\r\nещ"},
-        {"строка\r\nещё", false, "строкаещ"},
-        {"_:ё", false, ""},
+        {"строка\r\nещё", true, "строка\r\nещё"},
+        {"строка\r\nещё", false, "строкаещё"},
+        {"_:ё", false, "ё"},
+        {"_:", false, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DoneCheck::filtered(c.typed, c.multiLine), c.kept) << c.typed.toStdString();
@@ -39,7 +40,7 @@ TEST_F(NFDoneTest, EachRuleHoldsOrShowsItsText) {
     const Case cases[] = {
         {"REQ on an empty input box", "NEW=INP;SCRIPT=REQ:;", {}, 13},
         {"REQ on a filled input box", "NEW=INP;SCRIPT=REQ:;", {"a"}, 0},
-        {"REQ after the filter emptied it", "NEW=INP;SCRIPT=REQ:;", {"_:ё"}, 13},
+        {"REQ after the filter emptied it", "NEW=INP;SCRIPT=REQ:;", {"_:"}, 13},
         {"REQ on an empty text box", "NEW=TXT;SCRIPT=REQ:;", {}, 13},
         {"REQ on a file button", "NEW=LOAD;SCRIPT=REQ:;", {}, 4},
         {"REQ on a check box checks nothing", "NEW=CHECK;SCRIPT=REQ:;", {}, 0},
@@ -114,7 +115,7 @@ TEST_F(NFDoneTest, ABrokenRuleKeepsTheFilteredTextsAndTheTemplate) {
     script->answerMessage(MsgBox::Ok);
     click(*nf.Com1);
     EXPECT_EQ(nf.TXT(1).Text(), QStringLiteral("аб"));
-    EXPECT_EQ(nf.INP(1).Text(), QStringLiteral("x"));
+    EXPECT_EQ(nf.INP(1).Text(), QStringLiteral("ёx"));
     EXPECT_EQ(state().ScriptReturn, Template);
     EXPECT_TRUE(state().NFOpen);
 }

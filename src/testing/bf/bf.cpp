@@ -291,8 +291,9 @@ QString BF::refusal(const QString& group, const QString& name) const {
     if (!name.isEmpty() && !Paths::isSafeName(name))
         return QStringLiteral("Регистрация не удалась: имя «%1»").arg(shown(name)) + rules;
     const QString clean = CleanStudentName(name);
+    // A name without a letter cleans to the empty text, which counts as listed.
     if (clean.isEmpty())
-        return QStringLiteral("Регистрация не удалась: в имени «%1» нет ни одной буквы.").arg(shown(name));
+        return language(1);
     if (clean.toUpper() == QStringLiteral("ADMIN"))
         return QStringLiteral("Регистрация не удалась: имя «%1» занято администратором.").arg(shown(name));
     return QString();
