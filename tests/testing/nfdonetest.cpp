@@ -3,6 +3,8 @@
 #include "platform/ui/interaction.h"
 #include "testing/nf/donecheck.h"
 
+#include "support/userinput.h"
+
 #include <gtest/gtest.h>
 
 namespace MsgBox = platform::ui::MsgBox;
@@ -206,6 +208,35 @@ TEST_F(NFDoneTest, TheShippedScriptRegistersAStudent) {
     });
     nf.Show(1);
     EXPECT_TRUE(state().ScriptReturn.startsWith(QStringLiteral("NAME:Иванов Петр_GROUP:10А_"))) << state().ScriptReturn.toStdString();
+    EXPECT_FALSE(state().NFOpen);
+}
+
+// A student without a mouse: the focus starts in the first field, so the space of a name does
+// not press Done, and Tab leaves the multi-line box instead of typing a tab into it.
+TEST_F(NFDoneTest, TheShippedFormIsFilledByKeyboardAlone) {
+    NF& nf = forms::NF();
+    nf.Init(platform::files::ProgramFolder::path() + QStringLiteral("\\Zero\\REG=RA.txt"));
+    script->onModal(QStringLiteral("NF"), [&](platform::ui::Form&) {
+        QWidget* surface = nf.widget();
+        EXPECT_EQ(UserInput::focus(surface), nf.INP(1).widget());
+        UserInput::type(surface, QStringLiteral("Ivan Petrov"));
+        EXPECT_TRUE(state().NFOpen);
+        UserInput::key(surface, Qt::Key_Tab);
+        UserInput::type(surface, QStringLiteral("10A"));
+        UserInput::key(surface, Qt::Key_Tab);
+        UserInput::key(surface, Qt::Key_Tab);
+        ASSERT_EQ(UserInput::focus(surface), nf.TXT(1).widget());
+        UserInput::type(surface, QStringLiteral("Люблю физику"));
+        UserInput::key(surface, Qt::Key_Tab);
+        EXPECT_NE(UserInput::focus(surface), nf.TXT(1).widget());
+        EXPECT_EQ(nf.TXT(1).Text(), QStringLiteral("Люблю физику"));
+        while (UserInput::focus(surface) != nf.Com1->widget() && nf.widget()->isVisible())
+            UserInput::key(surface, Qt::Key_Tab);
+        UserInput::key(surface, Qt::Key_Space);
+    });
+    nf.Show(1);
+    EXPECT_TRUE(state().ScriptReturn.startsWith(QStringLiteral("NAME:Ivan Petrov_GROUP:10A_"))) << state().ScriptReturn.toStdString();
+    EXPECT_TRUE(state().ScriptReturn.contains(QStringLiteral("_О себе:Люблю физику_"))) << state().ScriptReturn.toStdString();
     EXPECT_FALSE(state().NFOpen);
 }
 
