@@ -5,6 +5,7 @@
 #include "platform/ui/label.h"
 
 #include "support/testscript.h"
+#include "support/userinput.h"
 
 #include <QTest>
 
@@ -181,6 +182,25 @@ TEST_F(ZqColonTest, MouseButtonsSelectAndReport) {
         EXPECT_EQ(colours(), c.colours);
         EXPECT_EQ(events, c.events);
     }
+}
+
+// The row's pop-up comes at a right-button release over the row: a press dragged away and
+// released elsewhere gives none.
+TEST_F(ZqColonTest, ARightPressReleasedAwayFromTheRowRaisesNothing) {
+    column->setMyY(3);
+    column->Crash(3);
+    QWidget* cell = column->CL(1).widget();
+    UserInput::press(cell, QPoint(5, 5), Qt::RightButton);
+    UserInput::move(form->widget(), QPoint(380, 250));
+    UserInput::release(form->widget(), QPoint(380, 250), Qt::RightButton);
+    EXPECT_EQ(events, QStringList());
+    EXPECT_EQ(colours(), "WWWI");
+
+    UserInput::press(cell, QPoint(5, 5), Qt::RightButton);
+    UserInput::move(form->widget(), QPoint(380, 250));
+    UserInput::move(cell, QPoint(8, 5));
+    UserInput::release(cell, QPoint(8, 5), Qt::RightButton);
+    EXPECT_EQ(events, (QStringList{"Selected 1", "Clicked 1", "RBClicked 1 0 646"}));
 }
 
 }  // namespace

@@ -57,11 +57,12 @@ void ZQColon::wire(Label& cell, int index) {
         if (pressedButton_ == platform::ui::Mouse::Left)
             DbClicked(index);
     });
-    cell.MouseUp.connect([this, index](int button, int, double, double) {
-        if (button != platform::ui::Mouse::Right)
+    cell.MouseUp.connect([this, index](int button, int, double x, double y) {
+        // Released over the cell: a press dragged away is cancelled.
+        const Label& clicked = CL(index);
+        if (button != platform::ui::Mouse::Right || x < 0 || y < 0 || x >= clicked.Width() || y >= clicked.Height())
             return;
         click(index);
-        const Label& clicked = CL(index);
         RBClicked(index, Conversions::toLong(clicked.Left()), Conversions::toLong(clicked.Top() + clicked.Height()));
     });
 }
