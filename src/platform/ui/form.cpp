@@ -229,8 +229,10 @@ void Form::Show(int modal) {
     }
     window()->setWindowModality(Qt::ApplicationModal);
     showWindow();
+    // A form unloaded while it is shown may be gone once the wait returns.
+    const QPointer<Form> self(this);
     Interaction::current().runModal(*this);
-    if (window())
+    if (self && window())
         window()->setWindowModality(Qt::NonModal);
 }
 
