@@ -20,6 +20,8 @@
 
 #include "support/userinput.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QListWidget>
 
@@ -238,6 +240,7 @@ TEST_P(LooksInputTest, EnterInTheTypedBoxAnswersWithoutALineBreak) {
     writeQuestion("q1.txt", typed(s("Длина экватора, тыс. км?"), "40", {u'1', {40, 40, 2}}));
     writeQuestion("q2.txt", typed(s("Сколько будет 6*7?"), "42"));
     writeRunLength(2);
+    writeGrades({{0, 100, "%r1"}});
     start();
     zqCentral& area = *window().LD;
     QWidget* box = inSkin() ? area.RTB()->RTB()->widget() : area.ZQC()->findChild<platform::ui::TextBox*>("TD")->widget();
@@ -247,6 +250,13 @@ TEST_P(LooksInputTest, EnterInTheTypedBoxAnswersWithoutALineBreak) {
     EXPECT_EQ(answers()[0], "40");
     EXPECT_EQ(shownFile(), "q2.txt");
     EXPECT_EQ(engine().run().Counters[0], 2);
+
+    // A line break pasted in is no part of the answer either.
+    QGuiApplication::clipboard()->setText(QStringLiteral("4\r\n2\n"));
+    UserInput::key(surface(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(area.Answer(), "42");
+    UserInput::key(surface(), Qt::Key_Return);
+    EXPECT_EQ(answers()[1], "42");
 }
 
 // The report of a finished run is read, never edited.
