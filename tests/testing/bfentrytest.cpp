@@ -305,6 +305,7 @@ TEST_F(BFEntryTest, ClicksOnTheFirstNameSelectItAndOpenNoPrompt) {
     for (int press = 1; press <= 3; ++press) {
         SCOPED_TRACE(press);
         UserInput::click(names->viewport(), first);
+        ASSERT_TRUE(state().BFOpen) << "the click opened the administrator's prompt";
         EXPECT_EQ(bf.ltN->Text(), QStringLiteral("Anna Smirnova"));
         EXPECT_EQ(shown(*bf.ltN), QStringList{"Anna Smirnova"});
     }
