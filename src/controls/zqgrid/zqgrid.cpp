@@ -71,8 +71,9 @@ ZQGrid::ZQGrid(platform::ui::Control* container, const QString& name)
     hs_->setValue(15);
     vs_->Change.connect([this] { fr_->setTop(-ScrollStep * vs_->Value()); });
     hs_->Change.connect([this] { fr_->setLeft(15 - ScrollStep * hs_->Value()); });
-    shape1_ = new Label(this, QStringLiteral("Shape1"));
-    shape1_->setCaption(QString());
+    shape1_ = new platform::ui::Frame(this, QStringLiteral("Shape1"));
+    shape1_->setBorderStyle(0);
+    shape1_->setBackColor(Colors::ButtonFace);
     shape1_->Move(0, 0, BarThickness, BarThickness);
 
     Resize.connect([this] { resized(); });
