@@ -6,7 +6,10 @@
 
 #include "zqlinkscrollcapsfixture.h"
 
+#include "support/userinput.h"
+
 #include <QApplication>
+#include <QFrame>
 #include <QTest>
 
 using platform::ui::Image;
@@ -88,29 +91,37 @@ TEST_F(ZqCapsTest, FontComesFromTheSectionSpelledCaptoin) {
     EXPECT_EQ(text().FontName(), QStringLiteral("Comic Sans MS"));
 }
 
-TEST_F(ZqCapsTest, PressDragOffAndReleaseRaisesClickAndLeavesTheHover) {
+// A press dragged off the button and released elsewhere is cancelled; one that comes back
+// over the button before the release clicks it.
+TEST_F(ZqCapsTest, PressDragOffAndReleaseElsewhereRaisesNothing) {
     useSkin();
     makeButton();
     QWidget* surface = picture().widget();
-    QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(10, 10));
+    UserInput::press(surface, QPoint(10, 10));
     EXPECT_EQ(button->ButtonState(), zqCaps::Pressed);
     EXPECT_TRUE(shows(picture(), QStringLiteral("Down")));
     EXPECT_DOUBLE_EQ(text().Top(), centred() + 20);
-    moveMouse(surface, QPoint(-20, 10), Qt::LeftButton);
+    UserInput::move(surface, QPoint(-20, 10));
     EXPECT_EQ(button->ButtonState(), zqCaps::Pressed);
     EXPECT_TRUE(shows(picture(), QStringLiteral("Sel")));
     EXPECT_DOUBLE_EQ(text().Top(), centred());
-    moveMouse(surface, QPoint(10, 10), Qt::LeftButton);
+    UserInput::move(surface, QPoint(10, 10));
     EXPECT_TRUE(shows(picture(), QStringLiteral("Down")));
-    QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(-20, 10));
+    UserInput::move(surface, QPoint(-20, 10));
+    UserInput::release(surface, QPoint(-20, 10));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(button->ButtonState(), zqCaps::Normal);
+    EXPECT_TRUE(shows(picture(), QStringLiteral("Free")));
+    EXPECT_DOUBLE_EQ(text().Top(), centred());
+
+    UserInput::press(surface, QPoint(10, 10));
+    UserInput::move(surface, QPoint(-20, 10));
+    UserInput::move(text().widget(), QPoint(2, 2));
+    UserInput::release(text().widget(), QPoint(2, 2));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(button->ButtonState(), zqCaps::UnderMouse);
     EXPECT_TRUE(shows(picture(), QStringLiteral("Sel")));
-    EXPECT_DOUBLE_EQ(text().Top(), centred());
-    moveMouse(surface, QPoint(-20, 10));
-    EXPECT_EQ(button->ButtonState(), zqCaps::Normal);
-    EXPECT_TRUE(shows(picture(), QStringLiteral("Free")));
-    EXPECT_EQ(hovers, 3);
+    EXPECT_GT(hovers, 3);
 }
 
 TEST_F(ZqCapsTest, RightButtonPressesAndClicksToo) {
@@ -123,8 +134,34 @@ TEST_F(ZqCapsTest, RightButtonPressesAndClicksToo) {
     EXPECT_EQ(button->ButtonState(), zqCaps::Pressed);
     EXPECT_TRUE(shows(picture(), QStringLiteral("Down")));
     QTest::mouseRelease(label, Qt::RightButton, {}, QPoint(-200, 2));
+    EXPECT_EQ(clicks, 0);
+    QTest::mouseClick(label, Qt::RightButton, {}, QPoint(2, 2));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(button->ButtonState(), zqCaps::UnderMouse);
+}
+
+// A student without a mouse: Tab brings the focus, which a dotted frame shows, and Space and
+// Enter press the button.
+TEST_F(ZqCapsTest, TheKeyboardFocusesAndPressesTheButton) {
+    useSkin();
+    auto* before = new platform::ui::TextBox(form.get(), QStringLiteral("Text1"));
+    before->Move(300, 2000, 2000, 400);
+    makeButton();
+    auto* frame = button->widget()->findChild<QFrame*>(QStringLiteral("FocusFrame"));
+    ASSERT_NE(frame, nullptr);
+    UserInput::click(before->widget());
+    ASSERT_EQ(UserInput::focus(form->widget()), before->widget());
+    EXPECT_FALSE(frame->isVisible());
+    UserInput::key(form->widget(), Qt::Key_Tab);
+    ASSERT_EQ(UserInput::focus(form->widget()), button->widget());
+    EXPECT_TRUE(frame->isVisible());
+    UserInput::key(form->widget(), Qt::Key_Space);
+    EXPECT_EQ(clicks, 1);
+    UserInput::key(form->widget(), Qt::Key_Return);
+    EXPECT_EQ(clicks, 2);
+    UserInput::key(form->widget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(UserInput::focus(form->widget()), before->widget());
+    EXPECT_FALSE(frame->isVisible());
 }
 
 TEST_F(ZqCapsTest, MovesChangeTheStateOnlyStrictlyInside) {

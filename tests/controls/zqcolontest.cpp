@@ -6,6 +6,8 @@
 #include "support/testscript.h"
 #include "support/userinput.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -191,6 +193,26 @@ TEST_F(ZqColonTest, MouseButtonsSelectAndReport) {
     UserInput::press(column->widget(), cell);
     UserInput::release(column->widget(), cell + QPoint(0, 22));
     EXPECT_TRUE(events.isEmpty());
+}
+
+// The row's pop-up comes at a right-button release over the row: a press dragged away and
+// released elsewhere gives none.
+TEST_F(ZqColonTest, ARightPressReleasedAwayFromTheRowRaisesNothing) {
+    column->setMyY(3);
+    column->Crash(3);
+    // Five pixels into cell 1, which starts 22 pixels down.
+    QWidget* cells = column->widget();
+    UserInput::press(cells, QPoint(5, 27), Qt::RightButton);
+    UserInput::move(form->widget(), QPoint(380, 250));
+    UserInput::release(form->widget(), QPoint(380, 250), Qt::RightButton);
+    EXPECT_EQ(events, QStringList());
+    EXPECT_EQ(colours(), "WWWI");
+
+    UserInput::press(cells, QPoint(5, 27), Qt::RightButton);
+    UserInput::move(form->widget(), QPoint(380, 250));
+    UserInput::move(cells, QPoint(8, 27));
+    UserInput::release(cells, QPoint(8, 27), Qt::RightButton);
+    EXPECT_EQ(events, (QStringList{"Selected 1", "Clicked 1", "RBClicked 1 0 646"}));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "platform/ui/label.h"
 #include "platform/ui/scrollbar.h"
 
+#include "support/testscript.h"
+#include "support/userinput.h"
 #include "zqgridfixture.h"
 #include "zqlinkscrollcapsfixture.h"
 
@@ -432,6 +434,17 @@ TEST_F(ZqGridTest, ShrinkingTheTablePastTheSelectionForgetsIt) {
     clickHeader(0);
     grid->AddLine();
     EXPECT_EQ(grid->ToY(), 0);
+}
+
+// The corner between the two scroll bars covers the cells that lie beneath it: a click there
+// reaches the corner, not a cell.
+TEST_F(ZqGridTest, TheCornerBetweenTheScrollBarsCoversTheCells) {
+    QStringList rows;
+    for (int r = 0; r < 40; ++r)
+        rows << QStringLiteral("aaaaaaaaaaaa|bbbbbbbbbbb|ccccccccccc|dddddddddd|eeeeeeeeee|fffffffff");
+    fill(rows);
+    ASSERT_TRUE(grid->VS().Enabled() && grid->HS().Enabled());
+    EXPECT_EQ(UserInput::widgetAt(grid->Shape1().widget()), grid->Shape1().widget());
 }
 
 }  // namespace

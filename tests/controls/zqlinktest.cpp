@@ -7,6 +7,8 @@
 
 #include "zqlinkscrollcapsfixture.h"
 
+#include "support/userinput.h"
+
 #include <QTest>
 
 #include <array>
@@ -99,6 +101,37 @@ TEST_F(ZqLinkTest, ClickFlipsTheStateAndAlwaysRaisesChange) {
         EXPECT_TRUE(shows(image(row, "IM0"), QLatin1String(c.glyph)));
         delete &row;
     }
+}
+
+// Every release of a button over the row's pictures or text flips it, wherever the press began
+// on the row: both clicks of a double click, and a press that drifts off the row and back.
+TEST_F(ZqLinkTest, EveryReleaseOverTheRowFlipsIt) {
+    useSkin();
+    zqLink& row = makeRow();
+    row.setCaption(QStringLiteral("ответ"));
+    QWidget* glyph = image(row, "IM0").widget();
+    QWidget* middle = image(row, "IM2").widget();
+    const QPoint inside(3, 3);
+
+    UserInput::doubleClick(middle, inside);
+    EXPECT_EQ(row.Value(), zqLink::CheckOff);
+    EXPECT_EQ(changes, 2);
+
+    changes = 0;
+    UserInput::press(glyph, inside);
+    UserInput::move(form->widget(), QPoint(2, 2));
+    UserInput::move(middle, inside);
+    UserInput::release(middle, inside);
+    EXPECT_EQ(row.Value(), zqLink::CheckOn);
+    EXPECT_EQ(changes, 1);
+
+    // A release away from the row is no click on it.
+    changes = 0;
+    UserInput::press(text(row).widget(), QPoint(1, 1));
+    UserInput::move(form->widget(), QPoint(2, 2));
+    UserInput::release(form->widget(), QPoint(2, 2));
+    EXPECT_EQ(row.Value(), zqLink::CheckOn);
+    EXPECT_EQ(changes, 0);
 }
 
 TEST_F(ZqLinkTest, MovesOverAPartArePassedOnInThePartsCoordinates) {

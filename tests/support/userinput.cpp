@@ -28,22 +28,30 @@ Place placeOf(QWidget* widget, QPoint at) {
     return place;
 }
 
+// QTest's double click sent straight to a widget leaves its button marked as held, which turns
+// the next press into a second button of a chord; a user's hand holds no button before a new
+// press.
+void liftButtons() { QTestPrivate::qtestMouseButtons = Qt::NoButton; }
+
 }  // namespace
 
 void UserInput::click(QWidget* widget, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     const Place place = placeOf(widget, at);
+    liftButtons();
     QTest::mouseClick(place.window, button, modifiers, place.point);
     QApplication::processEvents();
 }
 
 void UserInput::doubleClick(QWidget* widget, QPoint at, Qt::MouseButton button) {
     const Place place = placeOf(widget, at);
+    liftButtons();
     QTest::mouseDClick(place.window, button, {}, place.point);
     QApplication::processEvents();
 }
 
 void UserInput::press(QWidget* widget, QPoint at, Qt::MouseButton button) {
     const Place place = placeOf(widget, at);
+    liftButtons();
     QTest::mousePress(place.window, button, {}, place.point);
     QApplication::processEvents();
 }

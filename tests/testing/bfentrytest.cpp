@@ -8,6 +8,9 @@
 #include "testing/gf/gf.h"
 #include "testing/zqnt/zqnt.h"
 
+#include "support/userinput.h"
+
+#include <QListWidget>
 #include <QApplication>
 #include <QEvent>
 
@@ -142,7 +145,8 @@ TEST_F(BFEntryTest, TheNameBoxCleansWhatIsTyped) {
         {"Римский-Корсаков Николай", "РимскийКорсаков Николай"},
         {"петров-ВОДКИН", "петровВОДКИН"},
         {"12345", ""},
-        {"Ёлкин", "лкин"},
+        {"Ёлкин Пётр", "Ёлкин Пётр"},
+        {"-ёжик", "ёжик"},
         {"o'Brien (10Б), @#.", "oBrien (10Б), @#."},
         {"Иван_Петров:3", "ИванПетров3"},
     };
@@ -309,6 +313,60 @@ TEST_F(BFEntryTest, ThreePressesOnTheHiddenSpotWithinThreeSecondsOpenThePassword
     QTest::mouseDClick(bf.Label1->widget(), Qt::LeftButton);
     QTest::mouseClick(bf.Label1->widget(), Qt::LeftButton);
     expectAdministratorEntry();
+}
+
+// The hidden spot lies over the left part of the first names; a label lies below the list, so a
+// click there reaches the name.
+TEST_F(BFEntryTest, ClicksOnTheFirstNameSelectItAndOpenNoPrompt) {
+    Clock::setFixed(QDateTime(QDate(2024, 3, 1), QTime(10, 15, 0)));
+    makeFolders({"User/10A/Anna Smirnova", "User/10A/Boris", "User/10A/Ivan"});
+    BF& bf = open();
+    UserInput::click(bf.ltG->TXT()->widget());
+    UserInput::type(bf.widget(), QStringLiteral("10A"));
+    auto* names = static_cast<QListWidget*>(bf.ltN->LST()->widget());
+    ASSERT_EQ(names->count(), 3);
+    const QPoint first(10, names->visualItemRect(names->item(0)).center().y());
+    QWidget* spot = bf.Label1->widget();
+    ASSERT_TRUE(spot->rect().contains(spot->mapFrom(bf.widget(), names->viewport()->mapTo(bf.widget(), first))));
+    for (int press = 1; press <= 3; ++press) {
+        SCOPED_TRACE(press);
+        UserInput::click(names->viewport(), first);
+        ASSERT_TRUE(state().BFOpen) << "the click opened the administrator's prompt";
+        EXPECT_EQ(bf.ltN->Text(), QStringLiteral("Anna Smirnova"));
+        EXPECT_EQ(shown(*bf.ltN), QStringList{"Anna Smirnova"});
+    }
+    EXPECT_EQ(state().RunMode, 0);
+    EXPECT_TRUE(state().BFOpen);
+    EXPECT_FALSE(forms::peekMDI());
+}
+
+// Only a click or a key that moves the selection copies a name: not the focus that Tab brings,
+// nor a right-button click.
+TEST_F(BFEntryTest, FocusOrARightClickOnTheNameListCopiesNoName) {
+    makeFolders({"User/10A/Anna Smirnova", "User/10A/Boris"});
+    BF& bf = open();
+    UserInput::click(bf.ltG->TXT()->widget());
+    UserInput::type(bf.widget(), QStringLiteral("10A"));
+    QWidget* names = bf.ltN->LST()->widget();
+    for (int tab = 0; tab < 10 && UserInput::focus(names) != names; ++tab)
+        UserInput::key(names, Qt::Key_Tab);
+    ASSERT_EQ(UserInput::focus(names), names);
+    EXPECT_EQ(bf.ltN->Text(), QString());
+    EXPECT_EQ(bf.ltN->LST()->ListIndex(), -1);
+
+    auto* view = static_cast<QListWidget*>(names);
+    const QPoint second = view->visualItemRect(view->item(1)).center();
+    UserInput::click(view->viewport(), second, Qt::RightButton);
+    EXPECT_EQ(bf.ltN->Text(), QString());
+    EXPECT_EQ(bf.ltN->LST()->ListIndex(), -1);
+
+    UserInput::key(names, Qt::Key_Down);
+    EXPECT_EQ(bf.ltN->Text(), QStringLiteral("Boris"));
+    UserInput::click(bf.ltN->TXT()->widget());
+    UserInput::key(names, Qt::Key_A, Qt::ControlModifier);
+    UserInput::key(names, Qt::Key_Delete);
+    UserInput::click(view->viewport(), view->visualItemRect(view->item(0)).center());
+    EXPECT_EQ(bf.ltN->Text(), QStringLiteral("Anna Smirnova"));
 }
 
 }  // namespace

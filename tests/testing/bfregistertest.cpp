@@ -158,8 +158,6 @@ TEST_F(BFRegisterTest, AGroupOrNameThatCannotBeAFolderNameIsRefusedWithNothingCr
         {"the name ADMIN", "NAME:ADMIN_GROUP:10A_", "имя «ADMIN» занято администратором"},
         {"admin in a new group", "NAME:admin_GROUP:12В_", "имя «admin» занято администратором"},
         {"a name the box cleans to Admin", "NAME:1 Admin_GROUP:10A_", "имя «1 Admin» занято администратором"},
-        {"a name without a letter", "NAME:12345_GROUP:10A_", "в имени «12345» нет ни одной буквы"},
-        {"an empty name", "NAME:_GROUP:12В_", "в имени «» нет ни одной буквы"},
     };
     BF& bf = open();
     const QStringList before = userTree();
@@ -252,6 +250,48 @@ TEST_F(BFRegisterTest, QuittingTheRegistrationFormChangesNothing) {
     EXPECT_EQ(userTree(), before);
     EXPECT_EQ(script->texts(QStringLiteral("message")).size(), 1);
     EXPECT_TRUE(state().BFOpen);
+}
+
+// A name with no letter gives the message that the name cannot be registered, before anything
+// is made, even for a new group.
+TEST_F(BFRegisterTest, ANameWithoutALetterIsRefusedWithMessageS1AndNothingCreated) {
+    const struct {
+        const char* what;
+        QString returned;
+    } cases[] = {
+        {"digits only", "NAME:12345_GROUP:10A_"},
+        {"signs only, in a new group", "NAME:-- !_GROUP:12В_"},
+        {"an empty name in a new group", "NAME:_GROUP:12В_"},
+    };
+    BF& bf = open();
+    const QStringList before = userTree();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        answerReturn(c.returned);
+        EXPECT_EQ(registerAndRead(bf), language(1));
+        EXPECT_EQ(state().ScriptReturn, QStringLiteral("NONE"));
+        EXPECT_EQ(userTree(), before);
+        EXPECT_EQ(bf.ltG->Count(), 1);
+        EXPECT_EQ(traceTags().last(), QStringLiteral("<ENTER.REG:NONE>        Регисрация не удалась."));
+    }
+}
+
+// Ё and ё stay in a name; a folder made before without them is still listed and taken.
+TEST_F(BFRegisterTest, ANameWithYoKeepsItAndAFolderMadeBeforeStillWorks) {
+    makeFolders({"User/10A/Птр Ёлкин"});
+    makeTest(QStringLiteral("Физика"), {QStringLiteral("q1.txt")});
+    BF& bf = open();
+    answerForm(QStringLiteral("Пётр Ёлкин"), QStringLiteral("10A"));
+    EXPECT_EQ(registerAndRead(bf), QStringLiteral("Регистрация завершена.\r\nГруппа: 10A\r\nИмя: Пётр Ёлкин"));
+    EXPECT_TRUE(folder.exists(QStringLiteral("User/10A/Пётр Ёлкин/W--W.cfg")));
+    EXPECT_EQ(record(folder.file(QStringLiteral("User/10A/Пётр Ёлкин/W--W.cfg"))).Value(QStringLiteral("Inf"), QStringLiteral("1")),
+              QStringLiteral("Пётр Ёлкин"));
+    EXPECT_EQ(items(*bf.ltN), (QStringList{"Ivan", "Птр Ёлкин", "Пётр Ёлкин"}));
+
+    // The older folder: typed as it is named, it is taken.
+    retype(*bf.ltN, QStringLiteral("Птр Ёлкин"));
+    EXPECT_EQ(bf.ltN->Text(), QStringLiteral("Птр Ёлкин"));
+    EXPECT_TRUE(bf.ltN->Wrong());
 }
 
 }  // namespace

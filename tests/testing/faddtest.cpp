@@ -19,8 +19,12 @@
 #include "support/programfixture.h"
 #include "support/richcorpus.h"
 #include "support/tempprogramfolder.h"
+#include "support/userinput.h"
 
 #include <QDir>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QPointer>
 #include <QImage>
 #include <QTest>
 #include <QTextEdit>
@@ -153,6 +157,49 @@ TEST_F(FAddTest, ATextAttachmentShowsPicturesTablesAndScripts) {
         expectInUse(text, text.RTB);
         RichCorpus::expectContent(file, *qobject_cast<QTextEdit*>(text.RTB->widget())->document());
         text.unload();
+    }
+}
+
+// The sample tests' own sound and video: the player and its buttons lie inside the viewer, and
+// a file that cannot be played (here, a sound where no sound device exists) is reported and
+// leaves no empty viewer behind.
+TEST_F(FAddTest, TheSamplesSoundAndVideoPlayOrAreReported) {
+    const struct {
+        const char* file;
+        std::uint8_t type;
+    } samples[] = {
+        {"Data\\География\\Материалы\\день-и-ночь.webm", 3},
+        {"Data\\Русский язык\\Материалы\\три-слога.wav", 2},
+    };
+    const bool sound = !QMediaDevices::audioOutputs().isEmpty();
+    for (const auto& sample : samples) {
+        SCOPED_TRACE(sample.file);
+        const bool playable = sound || sample.type == 3;
+        const qsizetype before = script->texts(QStringLiteral("message")).size();
+        if (!playable)
+            script->answerMessage(MsgBox::Ok);
+        fAdd& viewer = forms::fAdd();
+        const QPointer<fAdd> alive(&viewer);
+        viewer.Init(platform::files::ProgramFolder::path() + u'\\' + QString::fromUtf8(sample.file), sample.type);
+        using Status = platform::media::MediaPlayer::Status;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return !alive || (viewer.WMP->MediaStatus() == Status::Ready &&
+                              viewer.WMP->State() == platform::media::MediaPlayer::PlayState::Playing) ||
+                   viewer.WMP->MediaStatus() == Status::Ended;
+        }, 5000));
+        if (!playable) {
+            EXPECT_EQ(script->texts(QStringLiteral("message")).mid(before), QStringList{cannotShow()});
+            EXPECT_FALSE(alive);
+            EXPECT_FALSE(state().fAddOpen);
+            continue;
+        }
+        EXPECT_EQ(script->texts(QStringLiteral("message")).size(), before) << script->texts(QStringLiteral("message")).join(u'|').toStdString();
+        // The play button shows where a click reaches it.
+        QWidget* play = viewer.WMP->widget()->findChild<QWidget*>(QStringLiteral("PlayButton"));
+        ASSERT_NE(play, nullptr);
+        EXPECT_EQ(UserInput::widgetAt(play), play);
+        EXPECT_TRUE(viewer.widget()->rect().contains(play->geometry().translated(play->parentWidget()->mapTo(viewer.widget(), QPoint()))));
+        viewer.unload();
     }
 }
 

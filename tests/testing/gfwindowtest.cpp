@@ -21,6 +21,8 @@
 #include "testing/zqcontrol/zqcontrol.h"
 #include "testing/zqnt/zqnt.h"
 
+#include "support/pixels.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
@@ -229,6 +231,20 @@ TEST_F(OneLookWindowTest, MovingFromOneSkinnedButtonToAnotherLeavesOnlyTheSecond
     QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(window().widget(), &move);
     EXPECT_EQ(window().Cap2->ButtonState(), zqCaps::Normal);
+}
+
+TEST_F(OneLookWindowTest, TheAttachmentsButtonLooksDisabledForAQuestionWithoutAttachments) {
+    useSkin(false);
+    QuestionParts withAttachment = choice(2, "q1", {"a"}, "0");
+    withAttachment.attachments = attachments(1);
+    writeQuestion("q1.txt", withAttachment);
+    start();
+    ASSERT_TRUE(window().Com4->Enabled());
+    const int enabled = Pixels::darkest(window().Com4->widget());
+    skip();
+    ASSERT_FALSE(window().Com4->widget()->isEnabled());
+    // The caption shows greyed.
+    EXPECT_GT(Pixels::darkest(window().Com4->widget()), enabled + 60);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "platform/ui/interaction.h"
 #include "testing/nf/donecheck.h"
 
+#include "support/userinput.h"
+
 #include <gtest/gtest.h>
 
 namespace MsgBox = platform::ui::MsgBox;
@@ -19,11 +21,12 @@ TEST(NFFilterTest, KeepsOnlyWhatAReturnedValueMayHold) {
     };
     const Case cases[] = {
         {"Ив_ан:ов", false, "Иванов"},
-        {"Пётр Ёжиков", false, "Птр жиков"},
+        {"Пётр Ёжиков", false, "Пётр Ёжиков"},
         {"Petrov, A. (10-b) !@#%$;", false, "Petrov, A. (10b) !@#"},
-        {"строка\r\nещё", true, "строка\r\nещ"},
-        {"строка\r\nещё", false, "строкаещ"},
-        {"_:ё", false, ""},
+        {"строка\r\nещё", true, "строка\r\nещё"},
+        {"строка\r\nещё", false, "строкаещё"},
+        {"_:ё", false, "ё"},
+        {"_:", false, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DoneCheck::filtered(c.typed, c.multiLine), c.kept) << c.typed.toStdString();
@@ -39,7 +42,7 @@ TEST_F(NFDoneTest, EachRuleHoldsOrShowsItsText) {
     const Case cases[] = {
         {"REQ on an empty input box", "NEW=INP;SCRIPT=REQ:;", {}, 13},
         {"REQ on a filled input box", "NEW=INP;SCRIPT=REQ:;", {"a"}, 0},
-        {"REQ after the filter emptied it", "NEW=INP;SCRIPT=REQ:;", {"_:ё"}, 13},
+        {"REQ after the filter emptied it", "NEW=INP;SCRIPT=REQ:;", {"_:"}, 13},
         {"REQ on an empty text box", "NEW=TXT;SCRIPT=REQ:;", {}, 13},
         {"REQ on a file button", "NEW=LOAD;SCRIPT=REQ:;", {}, 4},
         {"REQ on a check box checks nothing", "NEW=CHECK;SCRIPT=REQ:;", {}, 0},
@@ -114,7 +117,7 @@ TEST_F(NFDoneTest, ABrokenRuleKeepsTheFilteredTextsAndTheTemplate) {
     script->answerMessage(MsgBox::Ok);
     click(*nf.Com1);
     EXPECT_EQ(nf.TXT(1).Text(), QStringLiteral("аб"));
-    EXPECT_EQ(nf.INP(1).Text(), QStringLiteral("x"));
+    EXPECT_EQ(nf.INP(1).Text(), QStringLiteral("ёx"));
     EXPECT_EQ(state().ScriptReturn, Template);
     EXPECT_TRUE(state().NFOpen);
 }
@@ -205,6 +208,35 @@ TEST_F(NFDoneTest, TheShippedScriptRegistersAStudent) {
     });
     nf.Show(1);
     EXPECT_TRUE(state().ScriptReturn.startsWith(QStringLiteral("NAME:Иванов Петр_GROUP:10А_"))) << state().ScriptReturn.toStdString();
+    EXPECT_FALSE(state().NFOpen);
+}
+
+// A student without a mouse: the focus starts in the first field, so the space of a name does
+// not press Done, and Tab leaves the multi-line box instead of typing a tab into it.
+TEST_F(NFDoneTest, TheShippedFormIsFilledByKeyboardAlone) {
+    NF& nf = forms::NF();
+    nf.Init(platform::files::ProgramFolder::path() + QStringLiteral("\\Zero\\REG=RA.txt"));
+    script->onModal(QStringLiteral("NF"), [&](platform::ui::Form&) {
+        QWidget* surface = nf.widget();
+        EXPECT_EQ(UserInput::focus(surface), nf.INP(1).widget());
+        UserInput::type(surface, QStringLiteral("Ivan Petrov"));
+        EXPECT_TRUE(state().NFOpen);
+        UserInput::key(surface, Qt::Key_Tab);
+        UserInput::type(surface, QStringLiteral("10A"));
+        UserInput::key(surface, Qt::Key_Tab);
+        UserInput::key(surface, Qt::Key_Tab);
+        ASSERT_EQ(UserInput::focus(surface), nf.TXT(1).widget());
+        UserInput::type(surface, QStringLiteral("Люблю физику"));
+        UserInput::key(surface, Qt::Key_Tab);
+        EXPECT_NE(UserInput::focus(surface), nf.TXT(1).widget());
+        EXPECT_EQ(nf.TXT(1).Text(), QStringLiteral("Люблю физику"));
+        while (UserInput::focus(surface) != nf.Com1->widget() && nf.widget()->isVisible())
+            UserInput::key(surface, Qt::Key_Tab);
+        UserInput::key(surface, Qt::Key_Space);
+    });
+    nf.Show(1);
+    EXPECT_TRUE(state().ScriptReturn.startsWith(QStringLiteral("NAME:Ivan Petrov_GROUP:10A_"))) << state().ScriptReturn.toStdString();
+    EXPECT_TRUE(state().ScriptReturn.contains(QStringLiteral("_О себе:Люблю физику_"))) << state().ScriptReturn.toStdString();
     EXPECT_FALSE(state().NFOpen);
 }
 

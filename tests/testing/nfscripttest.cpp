@@ -2,6 +2,8 @@
 
 #include "platform/ui/colors.h"
 
+#include "support/pixels.h"
+
 #include <gtest/gtest.h>
 
 using platform::ui::Colors;
@@ -133,6 +135,18 @@ TEST_F(NFScriptTest, TheScrollBarRunsATallCanvasThroughTheViewport) {
     nf.unload();
 
     EXPECT_FALSE(build("AY=5000;NEW=TXT;H=880;").VS->Enabled());
+}
+
+TEST_F(NFScriptTest, TheScrollBarOfACanvasThatFitsLooksDisabled) {
+    const QString colour = QStringLiteral("ABC=192192255;");
+    NF& tall = build(colour + QStringLiteral("AY=10000;NEW=TXT;H=2000;"));
+    ASSERT_TRUE(tall.VS->Enabled());
+    const int enabled = Pixels::darkest(tall.VS->widget());
+    tall.unload();
+    NF& fits = build(colour + QStringLiteral("AY=120;NEW=INP;H=315;"));
+    ASSERT_FALSE(fits.VS->Enabled());
+    // Its arrows show greyed.
+    EXPECT_GT(Pixels::darkest(fits.VS->widget()), enabled + 60);
 }
 
 TEST_F(NFScriptTest, AScriptWithoutStatementsLeavesOnlyDoneAndQuit) {

@@ -4,7 +4,10 @@
 #include "platform/errors/error.h"
 #include "platform/text/conversions.h"
 #include "platform/ui/image.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/label.h"
+
+#include <QFrame>
 
 #include <cmath>
 #include <optional>
@@ -40,7 +43,7 @@ zqCaps::zqCaps(platform::ui::Control* container, const QString& name)
           return image;
       }) {
     setOpaque(false);
-    widget()->setFocusPolicy(Qt::ClickFocus);
+    widget()->setFocusPolicy(Qt::StrongFocus);
     IMG = new Image(this, QStringLiteral("IMG"));
     IMG->setStretch(true);
     LAB = new Label(this, QStringLiteral("LAB"));
@@ -51,19 +54,33 @@ zqCaps::zqCaps(platform::ui::Control* container, const QString& name)
     LAB->Move(120, 60);
     for (int index = 1; index <= 3; ++index)
         Imt.create(index);
+    focusFrame_ = new QFrame(widget());
+    focusFrame_->setObjectName(QStringLiteral("FocusFrame"));
+    focusFrame_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    focusFrame_->setStyleSheet(QStringLiteral("QFrame#FocusFrame { border: 1px dotted black; background: transparent; }"));
+    focusFrame_->hide();
 
     IMG->MouseDown.connect([this](int, int, double, double) { buttonDown(); });
     IMG->MouseMove.connect([this](int button, int, double x, double y) { buttonMove(button, x, y); });
-    IMG->MouseUp.connect([this](int, int, double, double) { buttonUp(); });
+    IMG->MouseUp.connect([this](int, int, double x, double y) { buttonUp(x, y); });
     LAB->MouseDown.connect([this](int, int, double, double) { buttonDown(); });
     LAB->MouseMove.connect([this](int button, int, double x, double y) {
         buttonMove(button, x + LAB->Left(), y + LAB->Top());
     });
-    LAB->MouseUp.connect([this](int, int, double, double) { buttonUp(); });
+    LAB->MouseUp.connect([this](int, int, double x, double y) { buttonUp(x + LAB->Left(), y + LAB->Top()); });
     MouseDown.connect([this](int, int, double, double) { buttonDown(); });
     MouseMove.connect([this](int button, int, double x, double y) { buttonMove(button, x, y); });
-    MouseUp.connect([this](int, int, double, double) { buttonUp(); });
-    LostFocus.connect([this] { Lose(); });
+    MouseUp.connect([this](int, int, double x, double y) { buttonUp(x, y); });
+    KeyDown.connect([this](int& code, int) { keyDown(code); });
+    KeyUp.connect([this](int& code, int) { keyUp(code); });
+    GotFocus.connect([this] {
+        focusFrame_->raise();
+        focusFrame_->show();
+    });
+    LostFocus.connect([this] {
+        focusFrame_->hide();
+        Lose();
+    });
     Resize.connect([this] { layout(); });
 
     // Every step that fails is skipped.
@@ -95,6 +112,7 @@ void zqCaps::Lose() {
 // starts with no rule letter changes nothing.
 void zqCaps::layout() {
     IMG->Move(0, 0, Width(), Height());
+    focusFrame_->setGeometry(widget()->rect().adjusted(4, 4, -4, -4));
     std::optional<SkinFile> skin;
     ignoreErrors([&] { skin.emplace(); });
     if (!skin)
@@ -172,9 +190,26 @@ void zqCaps::buttonMove(int button, double x, double y) {
     Hover();
 }
 
-void zqCaps::buttonUp() {
-    buttonState_ = UnderMouse;
-    showPicture(UnderMouse);
+// A release away from the button cancels the press.
+void zqCaps::buttonUp(double x, double y) {
+    const bool over = x >= 0 && x < Width() && y >= 0 && y < Height();
+    buttonState_ = over ? UnderMouse : Normal;
+    showPicture(buttonState_);
     centreText();
+    if (over)
+        Click();
+}
+
+void zqCaps::press() { Click(); }
+
+void zqCaps::keyDown(int KeyCode) {
+    if (KeyCode == platform::ui::Keys::Space)
+        buttonDown();
+}
+
+void zqCaps::keyUp(int KeyCode) {
+    if (KeyCode != platform::ui::Keys::Space || buttonState_ != Pressed)
+        return;
+    Lose();
     Click();
 }

@@ -197,13 +197,14 @@ void ZQColon::doubleClicked(Qt::MouseButton, QPoint point) {
         DbClicked(pressedRow_);
 }
 
-// A right-button release reports the row it was pressed on; a left click needs the release
-// on the row of the press.
+// A right-button release over the row it was pressed on reports that row; a press dragged
+// away is cancelled. A left click needs the release on the row of the press too.
 void ZQColon::released(Qt::MouseButton button, QPoint point) {
     const int row = pressedRow_;
-    const bool completed = !doubleClicked_ && row >= 0 && rowAt(point) == row;
+    const bool overRow = row >= 0 && rowAt(point) == row;
+    const bool completed = !doubleClicked_ && overRow;
     doubleClicked_ = false;
-    if (row >= 0 && button == Qt::RightButton) {
+    if (overRow && button == Qt::RightButton) {
         click(row);
         const ZQCell clicked = CL(row);
         RBClicked(row, Conversions::toLong(clicked.Left()), Conversions::toLong(clicked.Top() + clicked.Height()));

@@ -89,8 +89,9 @@ ZQGrid::ZQGrid(platform::ui::Control* container, const QString& name)
         pinHeaders();
     });
     hs_->Change.connect([this] { fr_->setLeft(15 - ScrollStep * hs_->Value()); });
-    shape1_ = new Label(this, QStringLiteral("Shape1"));
-    shape1_->setCaption(QString());
+    shape1_ = new platform::ui::Frame(this, QStringLiteral("Shape1"));
+    shape1_->setBorderStyle(0);
+    shape1_->setBackColor(Colors::ButtonFace);
     shape1_->Move(0, 0, BarThickness, BarThickness);
     for (QWidget* part : {fr_->widget(), vs_->widget(), hs_->widget(), shape1_->widget()})
         part->installEventFilter(this);

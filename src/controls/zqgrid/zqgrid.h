@@ -74,7 +74,7 @@ public:
     platform::ui::Frame& FR() const { return *fr_; }
     platform::ui::ScrollBar& VS() const { return *vs_; }
     platform::ui::ScrollBar& HS() const { return *hs_; }
-    platform::ui::Label& Shape1() const { return *shape1_; }
+    platform::ui::Frame& Shape1() const { return *shape1_; }
 
     platform::ui::Event<int, int> Clicked;              // IndX, IndY
     platform::ui::Event<int, int> DbClicked;            // IndX, IndY
@@ -114,7 +114,8 @@ private:
     platform::ui::ControlArray<ZQColon> cols_;
     platform::ui::ScrollBar* vs_;
     platform::ui::ScrollBar* hs_;
-    platform::ui::Label* shape1_;
+    // The corner between the scroll bars: windowed, so that it covers the cells beneath it.
+    platform::ui::Frame* shape1_;
     int toX_ = 0;
     int toY_ = 0;
     int selCol_ = -1;

@@ -3,7 +3,10 @@
 #include "controls/skin/currentskin.h"
 #include "platform/errors/error.h"
 #include "platform/ui/image.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/label.h"
+
+#include <QFrame>
 
 #include <algorithm>
 
@@ -44,12 +47,34 @@ zqLink::zqLink(platform::ui::Control* container, const QString& name) : UserCont
         image->setStretch(true);
     for (platform::ui::Control* part : std::initializer_list<platform::ui::Control*>{IM0, IM1, IM2, IM3, LAB}) {
         part->MouseMove.connect([this](int button, int shift, double x, double y) { MouseMove(button, shift, x, y); });
-        part->Click.connect([this] { flip(); });
+        // The part that took the press receives the release, wherever the mouse is then.
+        part->MouseUp.connect([this, part](int, int, double x, double y) {
+            if (overParts(part->Left() + x, part->Top() + y))
+                flip();
+        });
     }
+    widget()->setFocusPolicy(Qt::StrongFocus);
+    focusFrame_ = new QFrame(widget());
+    focusFrame_->setObjectName(QStringLiteral("FocusFrame"));
+    focusFrame_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    focusFrame_->setStyleSheet(QStringLiteral("QFrame#FocusFrame { border: 1px dotted black; background: transparent; }"));
+    focusFrame_->hide();
+    GotFocus.connect([this] {
+        focusFrame_->raise();
+        focusFrame_->show();
+    });
+    LostFocus.connect([this] { focusFrame_->hide(); });
+    KeyUp.connect([this](int& code, int) {
+        if (code == platform::ui::Keys::Space)
+            flip();
+    });
     showPlain();
     if (!CurrentSkinName().isEmpty())
         applySkin();
-    Resize.connect([this] { layout(); });
+    Resize.connect([this] {
+        focusFrame_->setGeometry(widget()->rect().adjusted(2, 2, -2, -2));
+        layout();
+    });
     layout();
     setValue(CheckOff);
 }
@@ -175,6 +200,13 @@ void zqLink::applyAlignment() {
     const QString align = skin_->text(Section, QStringLiteral("Align"));
     if (align == QLatin1String("0") || align == QLatin1String("1") || align == QLatin1String("2"))
         LAB->setAlignment(align.toInt());
+}
+
+bool zqLink::overParts(double x, double y) const {
+    for (const platform::ui::Control* part : std::initializer_list<const platform::ui::Control*>{IM0, IM1, IM2, IM3, LAB})
+        if (x >= part->Left() && x < part->Left() + part->Width() && y >= part->Top() && y < part->Top() + part->Height())
+            return true;
+    return false;
 }
 
 void zqLink::flip() {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+class QFrame;
+
 namespace platform {
 class Error;
 }
@@ -47,6 +49,8 @@ private:
     // for it is made smaller, and cut when even that is not enough.
     void placeText();
     void applyAlignment();
+    // The point, in the row's coordinates, lies over one of its pictures or its text.
+    bool overParts(double x, double y) const;
     void flip();
     void fallBack(const platform::Error& error);
 
@@ -59,5 +63,7 @@ private:
     std::optional<SkinFile> skin_;
     // The skin's font size of the option text.
     double fontSize_ = 0;
+    // The dotted frame that shows the focus over the pictures and the text.
+    QFrame* focusFrame_;
     std::uint8_t value_ = 0;
 };

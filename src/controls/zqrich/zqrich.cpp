@@ -220,3 +220,5 @@ std::uint8_t zqRich::SelAlignment() const { return static_cast<std::uint8_t>(rtb
 void zqRich::setSelAlignment(std::uint8_t value) { rtb_->setSelAlignment(value); }
 bool zqRich::Locked() const { return rtb_->Locked(); }
 void zqRich::setLocked(bool value) { rtb_->setLocked(value); }
+bool zqRich::MultiLine() const { return rtb_->MultiLine(); }
+void zqRich::setMultiLine(bool value) { rtb_->setMultiLine(value); }

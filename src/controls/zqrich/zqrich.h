@@ -58,6 +58,9 @@ public:
     void setSelAlignment(std::uint8_t value);
     bool Locked() const;
     void setLocked(bool value);
+    // False: Enter breaks no line and goes to the form's default button.
+    bool MultiLine() const;
+    void setMultiLine(bool value);
 
     platform::rich::RichTextBox* RTB() const { return rtb_; }
     platform::ui::Image* frame(FramePart part) const { return frame_[part]; }

@@ -3,10 +3,12 @@
 #include "platform/files/paths.h"
 #include "platform/ui/dispatcher.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QBoxLayout>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMediaDevices>
 #include <QSlider>
 #include <QStyle>
 #include <QToolButton>
@@ -39,6 +41,8 @@ MediaPlayer::MediaPlayer(ui::Control* container, const QString& name)
     slider_->setObjectName(QStringLiteral("PositionSlider"));
     time_->setObjectName(QStringLiteral("TimeText"));
     video_->setObjectName(QStringLiteral("VideoScreen"));
+    // The keyboard plays and pauses with the button.
+    widget()->setFocusProxy(playButton_);
 
     // The screen keeps its place while an audio file hides the video.
     auto* screen = new QWidget;
@@ -123,6 +127,7 @@ void MediaPlayer::setFileName(const QString& path) {
     fileName_ = path;
     errorMessage_.clear();
     status_ = Status::Empty;
+    playWanted_ = false;
     onState(QMediaPlayer::StoppedState);
     if (path.isEmpty()) {
         showControls();
@@ -139,16 +144,31 @@ void MediaPlayer::setFileName(const QString& path) {
 }
 
 void MediaPlayer::Play() {
-    if (status_ != Status::Empty && status_ != Status::Failed)
-        player_->play();
+    if (status_ == Status::Empty || status_ == Status::Failed)
+        return;
+    playWanted_ = true;
+    if (status_ != Status::Loading && refuseSilence())
+        return;
+    player_->play();
 }
 
 void MediaPlayer::Pause() {
+    playWanted_ = false;
     if (status_ != Status::Empty && status_ != Status::Failed)
         player_->pause();
 }
 
-void MediaPlayer::Stop() { player_->stop(); }
+void MediaPlayer::Stop() {
+    playWanted_ = false;
+    player_->stop();
+}
+
+bool MediaPlayer::refuseSilence() {
+    if (player_->hasVideo() || !QMediaDevices::audioOutputs().isEmpty())
+        return false;
+    onError(QStringLiteral("no sound device"));
+    return true;
+}
 
 double MediaPlayer::Duration() const { return static_cast<double>(player_->duration()) / 1000.0; }
 double MediaPlayer::Position() const { return static_cast<double>(player_->position()) / 1000.0; }
@@ -172,7 +192,12 @@ void MediaPlayer::onStatus(QMediaPlayer::MediaStatus status) {
     case QMediaPlayer::LoadedMedia:
     case QMediaPlayer::StalledMedia:
     case QMediaPlayer::BufferingMedia:
-    case QMediaPlayer::BufferedMedia: status_ = Status::Ready; break;
+    case QMediaPlayer::BufferedMedia:
+        status_ = Status::Ready;
+        // Asked to play while the file was loading: a sound needs a device to be heard.
+        if (playWanted_ && refuseSilence())
+            return;
+        break;
     case QMediaPlayer::EndOfMedia: status_ = Status::Ended; break;
     case QMediaPlayer::InvalidMedia: onError(player_->errorString()); return;
     }

@@ -14,7 +14,8 @@ namespace platform::media {
 // A media player placed on a form: plays an audio or video file inside itself and shows its
 // own play/pause button, position slider and time. Loading and decoding run in the
 // background; a file that cannot be played puts the player into the Failed status with a
-// message naming the file, and raises Failed. The player never shows a dialog.
+// message naming the file, and raises Failed; so does a file without a picture that is to be
+// played where there is no sound device. The player never shows a dialog.
 class MediaPlayer : public ui::Control {
     Q_OBJECT
 public:
@@ -49,6 +50,8 @@ public:
 
 private:
     void startPlayer();
+    // Fails a file without a picture when no sound device can play it; true when it failed.
+    bool refuseSilence();
     void fail(const QString& reason);
     void onStatus(QMediaPlayer::MediaStatus status);
     void onState(QMediaPlayer::PlaybackState state);
@@ -67,6 +70,8 @@ private:
     QString errorMessage_;
     PlayState state_ = PlayState::Stopped;
     Status status_ = Status::Empty;
+    // Play was asked for the file set.
+    bool playWanted_ = false;
 };
 
 }  // namespace platform::media

@@ -2,6 +2,7 @@
 
 #include "platform/ui/dispatcher.h"
 
+#include <QKeyEvent>
 #include <QTextEdit>
 
 namespace platform::rich {
@@ -11,6 +12,7 @@ RichTextBox::RichTextBox(ui::Control* container, const QString& name)
     setBackColor(0x80000005);
     watch(edit()->viewport());
     edit()->setAcceptRichText(false);
+    edit()->setTabChangesFocus(true);
     connect(rich_, &RichText::changed, this, [this] { ui::Dispatcher::run([this] { Change(); }); });
 }
 
@@ -43,6 +45,17 @@ void RichTextBox::setSelText(const QString& text) {
 
 void RichTextBox::LoadFile(const QString& path) {
     change([&] { rich_->LoadFile(path); });
+}
+
+bool RichTextBox::eventFilter(QObject* watched, QEvent* event) {
+    if (Control::eventFilter(watched, event))
+        return true;
+    // Enter that no button took breaks no line where the box takes none.
+    if (event->type() == QEvent::KeyPress && !acceptsReturn()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
+    return false;
 }
 
 void RichTextBox::setBorderStyle(int style) {

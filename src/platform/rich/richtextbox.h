@@ -9,7 +9,8 @@ namespace platform::rich {
 
 // The rich-text box as a control of a form: the content as RTF or plain text, the selection
 // and its formatting, loading an RTF file. Change is raised for every change of the content,
-// by the user or by code.
+// by the user or by code. Tab and Shift+Tab move the focus on; Enter breaks the line only in
+// an unlocked multi-line box, and otherwise goes to the form's default button.
 class RichTextBox : public ui::Control {
     Q_OBJECT
 public:
@@ -52,9 +53,16 @@ public:
     int BorderStyle() const { return borderStyle_; }
     void setBorderStyle(int style);
 
+    // False: a box of one paragraph, in which Enter breaks no line.
+    bool MultiLine() const { return multiLine_; }
+    void setMultiLine(bool value) { multiLine_ = value; }
+
     void LoadFile(const QString& path);
 
-    bool acceptsReturn() const override { return true; }
+    bool acceptsReturn() const override { return multiLine_ && !Locked(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QTextEdit* edit() const;
@@ -65,6 +73,7 @@ private:
 
     RichText* rich_;
     int borderStyle_ = 1;
+    bool multiLine_ = true;
 };
 
 }  // namespace platform::rich

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/ui/control.h"
+#include "platform/ui/pressable.h"
 
 class QPushButton;
 
 namespace platform::ui {
 
 // A push button; it may be the form's default button (Enter) or cancel button (Escape).
-class CommandButton : public Control {
+class CommandButton : public Control, public Pressable {
     Q_OBJECT
 public:
     CommandButton(Control* container, const QString& name);
@@ -20,7 +21,7 @@ public:
     void setCancel(bool value);
 
     // Presses the button from code: raises Click.
-    void press();
+    void press() override;
 
     void copyFrom(const Control& templateControl) override;
 

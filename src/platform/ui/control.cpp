@@ -70,6 +70,24 @@ KeySeen& keySeen() {
     return seen;
 }
 
+const char* const WindowlessProperty = "examinerWindowless";
+
+bool isWindowless(const QWidget* widget) { return widget->property(WindowlessProperty).toBool(); }
+
+// The lowest windowed child of the widget's container other than the widget itself: the
+// windowless children lie below it.
+QWidget* lowestWindowedSibling(const QWidget* widget) {
+    const QWidget* parent = widget->parentWidget();
+    if (!parent)
+        return nullptr;
+    for (QObject* child : parent->children()) {
+        auto* sibling = qobject_cast<QWidget*>(child);
+        if (sibling && sibling != widget && !sibling->isWindow() && !isWindowless(sibling))
+            return sibling;
+    }
+    return nullptr;
+}
+
 // Key presses the program replaced (KeyAscii set to another code) are sent again and must not
 // be raised a second time.
 bool& replaying() {
@@ -107,6 +125,11 @@ Form* Control::form() const {
 void Control::watch(QWidget* inner) {
     inner->installEventFilter(this);
     inner->setMouseTracking(true);
+}
+
+void Control::makeWindowless() {
+    widget_->setProperty(WindowlessProperty, true);
+    ZOrder(0);
 }
 
 void Control::setLeft(double value) {
@@ -163,8 +186,10 @@ void Control::applyVisible(bool visible) { widget_->setVisible(visible); }
 
 void Control::setEnabled(bool value) {
     enabled_ = value;
-    widget_->setEnabled(value);
+    applyEnabled(value);
 }
+
+void Control::applyEnabled(bool enabled) { widget_->setEnabled(enabled); }
 
 void Control::setToolTipText(const QString& value) {
     toolTip_ = value;
@@ -201,6 +226,10 @@ void Control::applyColors() {
     palette.setColor(QPalette::WindowText, fore);
     palette.setColor(QPalette::Text, fore);
     palette.setColor(QPalette::ButtonText, fore);
+    // A disabled control shows its text greyed, whatever its colour, as on the original platform.
+    const QColor grey = Colors::toQColor(Colors::GrayText);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, grey);
     widget_->setPalette(palette);
     widget_->setAutoFillBackground(true);
 }
@@ -257,10 +286,19 @@ bool Control::hasFocus() const {
 }
 
 void Control::ZOrder(int position) {
-    if (position == 0)
-        widget_->raise();
+    // Children are stacked in the order of their parent's list: windowless ones first.
+    const bool windowless = isWindowless(widget_);
+    if (windowless == (position == 1)) {
+        if (windowless)
+            widget_->lower();
+        else
+            widget_->raise();
+        return;
+    }
+    if (QWidget* windowed = lowestWindowedSibling(widget_))
+        widget_->stackUnder(windowed);
     else
-        widget_->lower();
+        widget_->raise();
 }
 
 void Control::Refresh() { widget_->update(); }
@@ -289,7 +327,9 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-        return handleMouse(source, event);
+        // A disabled control, or one inside a disabled container, takes no click; filters see
+        // the mouse all the same.
+        return source->isEnabled() && handleMouse(source, event);
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         return handleKey(source, event);

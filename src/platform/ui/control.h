@@ -101,7 +101,8 @@ public:
 
     void SetFocus();
     bool hasFocus() const;
-    // 0 brings the control to the front of its container, 1 sends it to the back.
+    // 0 brings the control to the front of its container, 1 sends it to the back; windowless
+    // controls stay below the windowed ones either way.
     void ZOrder(int position = 0);
     void Refresh();
 
@@ -133,6 +134,10 @@ protected:
 
     // Inner widgets that receive the mouse and keys for this control (a list's viewport).
     void watch(QWidget* inner);
+    // Marks a control that has no window of its own on the original platform (a label, an
+    // image): it lies below every windowed control of its container, whatever the order of
+    // creation, and ZOrder moves it among the windowless ones only.
+    void makeWindowless();
     // Pushes the twips geometry to the widget (a form moves its window instead).
     virtual void applyGeometry();
     virtual void applyColors();
@@ -144,6 +149,7 @@ protected:
     // Whether a press and release on this control raise Click (buttons raise their own).
     virtual bool clicksOnRelease() const { return true; }
     virtual void applyVisible(bool visible);
+    virtual void applyEnabled(bool enabled);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -6,6 +6,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/mdiform.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/pressable.h"
 #include "platform/ui/twips.h"
 
 #include <QApplication>
@@ -22,6 +23,18 @@
 #include <initializer_list>
 
 namespace platform::ui {
+
+namespace {
+
+// The button takes a key when it shows and can be used.
+Pressable* usable(Control* button) {
+    auto* pressable = dynamic_cast<Pressable*>(button);
+    if (!pressable || !button->widget()->isEnabled() || !button->widget()->isVisible())
+        return nullptr;
+    return pressable;
+}
+
+}  // namespace
 
 Form::Form(const QString& name, MdiForm* mdiParent)
     : Control(nullptr, new QWidget, name), mdiParent_(mdiParent) {
@@ -177,6 +190,12 @@ void Form::applyVisible(bool visible) {
         Hide();
 }
 
+void Form::applyEnabled(bool enabled) {
+    Control::applyEnabled(enabled);
+    if (subWindow_)
+        subWindow_->setEnabled(enabled);
+}
+
 void Form::load() {
     if (loaded_)
         return;
@@ -215,8 +234,10 @@ void Form::Show(int modal) {
     }
     window()->setWindowModality(Qt::ApplicationModal);
     showWindow();
+    // A form unloaded while it is shown may be gone once the wait returns.
+    const QPointer<Form> self(this);
     Interaction::current().runModal(*this);
-    if (window())
+    if (self && window())
         window()->setWindowModality(Qt::NonModal);
 }
 
@@ -281,27 +302,22 @@ void Form::PopupMenu(Menu& menu, std::optional<double> x, std::optional<double> 
     Interaction::current().popupMenu(menu, global);
 }
 
-void Form::setDefaultButton(CommandButton* button) { defaultButton_ = button; }
-void Form::setCancelButton(CommandButton* button) { cancelButton_ = button; }
+void Form::setDefaultButton(Control* button) { defaultButton_ = button; }
+void Form::setCancelButton(Control* button) { cancelButton_ = button; }
 
 bool Form::handleDialogKey(Control* source, int keyCode) {
+    Pressable* target = nullptr;
     if (keyCode == Keys::Return) {
         if (source->acceptsReturn())
             return false;
-        CommandButton* target = qobject_cast<CommandButton*>(source);
-        if (!target)
-            target = defaultButton_;
-        if (!target || !target->widget()->isEnabled() || !target->Visible())
-            return false;
-        Dispatcher::run([target] { target->press(); });
-        return true;
+        target = dynamic_cast<Pressable*>(source) ? usable(source) : usable(defaultButton_);
+    } else if (keyCode == Keys::Escape) {
+        target = usable(cancelButton_);
     }
-    if (keyCode == Keys::Escape && cancelButton_ && cancelButton_->Enabled() && cancelButton_->Visible()) {
-        CommandButton* target = cancelButton_;
-        Dispatcher::run([target] { target->press(); });
-        return true;
-    }
-    return false;
+    if (!target)
+        return false;
+    Dispatcher::run([target] { target->press(); });
+    return true;
 }
 
 void Form::syncMenuBar() {

@@ -80,10 +80,11 @@ public:
     // Pops a menu up at a point of the form (twips), by default under the mouse.
     void PopupMenu(Menu& menu, std::optional<double> x = {}, std::optional<double> y = {});
 
-    // The default button (Enter) and the cancel button (Escape).
-    void setDefaultButton(CommandButton* button);
-    void setCancelButton(CommandButton* button);
-    // Enter and Escape that no control took; true when a button answered.
+    // The default button (Enter) and the cancel button (Escape): a Pressable control, or none.
+    void setDefaultButton(Control* button);
+    void setCancelButton(Control* button);
+    // Enter and Escape that no control took; true when a button answered. Enter presses the
+    // button that has the focus, else the default button.
     bool handleDialogKey(Control* source, int keyCode);
 
     // Puts the visible menus without a parent menu into the menu bar of a top-level form that
@@ -105,6 +106,8 @@ protected:
     Form(const QString& name, QMainWindow* window);
     void applyGeometry() override;
     void applyVisible(bool visible) override;
+    // A disabled child of the main window cannot be brought to the front by a click either.
+    void applyEnabled(bool enabled) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Marks the form unloaded, hides it and destroys it later.
     void finishUnload();
@@ -117,8 +120,8 @@ private:
     MdiForm* mdiParent_ = nullptr;
     QPointer<QMainWindow> mainWindow_;
     QPointer<QMdiSubWindow> subWindow_;
-    QPointer<CommandButton> defaultButton_;
-    QPointer<CommandButton> cancelButton_;
+    QPointer<Control> defaultButton_;
+    QPointer<Control> cancelButton_;
     QString caption_;
     int borderStyle_ = 2;
     bool controlBox_ = true;

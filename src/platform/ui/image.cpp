@@ -32,7 +32,7 @@ protected:
 
 }  // namespace
 
-Image::Image(Control* container, const QString& name) : Control(container, new ImageWidget, name) {}
+Image::Image(Control* container, const QString& name) : Control(container, new ImageWidget, name) { makeWindowless(); }
 
 void Image::setPicture(const QPixmap& picture) {
     picture_ = picture;

@@ -20,6 +20,7 @@ Qt::Alignment qtAlignment(int alignment) {
 }  // namespace
 
 Label::Label(Control* container, const QString& name) : Control(container, new QLabel, name) {
+    makeWindowless();
     label()->setTextFormat(Qt::PlainText);
     label()->setAlignment(qtAlignment(alignment_));
     label()->setMargin(0);

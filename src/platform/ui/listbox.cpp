@@ -4,6 +4,7 @@
 #include "platform/ui/dispatcher.h"
 
 #include <QListWidget>
+#include <QMouseEvent>
 
 namespace platform::ui {
 
@@ -12,7 +13,9 @@ ListBox::ListBox(Control* container, const QString& name, bool checkBoxes, bool 
     setBackColor(0x80000005);
     watch(list()->viewport());
     list()->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(list(), &QListWidget::currentRowChanged, this, [this] { Dispatcher::run([this] { Click(); }); });
+    // The selection, not the current row: the view makes its first row current when it gets
+    // the focus, and that chooses nothing.
+    connect(list(), &QListWidget::itemSelectionChanged, this, [this] { Dispatcher::run([this] { Click(); }); });
     connect(list(), &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         const int row = list()->row(item);
         Dispatcher::run([this, row] {
@@ -82,16 +85,24 @@ void ListBox::setList(int index, const QString& item) {
 
 int ListBox::ListCount() const { return list()->count(); }
 
-int ListBox::ListIndex() const { return list()->currentRow(); }
+int ListBox::ListIndex() const {
+    const QList<QListWidgetItem*> selected = list()->selectedItems();
+    return selected.isEmpty() ? -1 : list()->row(selected.first());
+}
 
 void ListBox::setListIndex(int index) {
     if (index < -1 || index >= list()->count())
         Error::raise(Error::InvalidPropertyValue, objectName());
-    if (index == list()->currentRow())
+    if (index == ListIndex())
         return;
     {
         const QSignalBlocker block(list());
-        list()->setCurrentRow(index);
+        if (index < 0) {
+            list()->clearSelection();
+            list()->setCurrentRow(-1);
+        } else {
+            list()->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+        }
     }
     Click();
 }
@@ -119,6 +130,25 @@ void ListBox::setSelected(int index, bool value) {
     }
     ItemCheck(index);
     Click();
+}
+
+// The right button chooses nothing, as on the original platform; its events are raised all
+// the same.
+bool ListBox::eventFilter(QObject* watched, QEvent* event) {
+    const bool handled = Control::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        if (watched == list()->viewport() && (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton ||
+                                              static_cast<QMouseEvent*>(event)->buttons() & Qt::RightButton))
+            return true;
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 int ListBox::TopIndex() const {

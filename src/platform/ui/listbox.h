@@ -10,7 +10,8 @@ namespace platform::ui {
 
 // A list box, plain or with a check box before each item (chosen when it is made). A sorted
 // list keeps its items in order without regard to case. Click is raised whenever the selected
-// item changes and, after ItemCheck, whenever a check box changes, by the user or by code.
+// item changes and, after ItemCheck, whenever a check box changes, by the user or by code; the
+// focus alone and the right mouse button select nothing.
 class ListBox : public Control {
     Q_OBJECT
 public:
@@ -40,6 +41,7 @@ public:
 protected:
     // Click comes from the change of the selected item or of a check box.
     bool clicksOnRelease() const override { return false; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QListWidget* list() const;

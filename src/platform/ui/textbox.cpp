@@ -55,6 +55,8 @@ TextBox::TextBox(Control* container, const QString& name, bool multiLine)
     setBackColor(0x80000005);
     if (multiLine_) {
         watch(area()->viewport());
+        // Tab moves the focus on, as in every box of the program.
+        area()->setTabChangesFocus(true);
         area()->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         area()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         area()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -63,7 +65,17 @@ TextBox::TextBox(Control* container, const QString& name, bool multiLine)
             Dispatcher::run([this] { Change(); });
         });
     } else {
-        connect(line(), &QLineEdit::textChanged, this, [this] { Dispatcher::run([this] { Change(); }); });
+        connect(line(), &QLineEdit::textChanged, this, [this](const QString& text) {
+            // A one-line box holds no line break, pasted ones included.
+            if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
+                const QSignalBlocker block(line());
+                const int cursor = line()->cursorPosition();
+                const QString single = QString(text).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+                line()->setText(single);
+                line()->setCursorPosition(std::min<int>(cursor, single.size()));
+            }
+            Dispatcher::run([this] { Change(); });
+        });
     }
 }
 

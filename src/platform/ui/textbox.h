@@ -8,7 +8,8 @@ class QPlainTextEdit;
 namespace platform::ui {
 
 // A text box, single-line or multi-line (chosen when it is made). Line breaks of a multi-line
-// box read and write as CR LF. Change is raised on every change, also those made by code.
+// box read and write as CR LF; a single-line box drops every line break given or pasted in.
+// Tab moves the focus on in both. Change is raised on every change, also those made by code.
 class TextBox : public Control {
     Q_OBJECT
 public:

@@ -288,8 +288,9 @@ QString BF::refusal(const QString& group, const QString& name) const {
     if (!name.isEmpty() && !Paths::isSafeName(name))
         return refusalText("BadName", {{"name", shown(name)}});
     const QString clean = CleanStudentName(name);
+    // A name without a letter cleans to the empty text, which counts as listed.
     if (clean.isEmpty())
-        return refusalText("NoLetter", {{"name", shown(name)}});
+        return language(1);
     if (clean.toUpper() == QStringLiteral("ADMIN"))
         return refusalText("AdminName", {{"name", shown(name)}});
     return QString();

@@ -2,7 +2,7 @@
 
 namespace {
 
-const QString Letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZАБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
+const QString Letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
 const QString Signs = QStringLiteral("0123456789 .,!()@#");
 
 bool isLetter(QChar c) { return Letters.contains(QString(c).toUpper()); }

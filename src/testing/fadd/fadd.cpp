@@ -14,6 +14,7 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/image.h"
 #include "platform/ui/interaction.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/mdiform.h"
 #include "platform/ui/picturebox.h"
 #include "testing/gf/gf.h"
@@ -63,10 +64,18 @@ fAdd::fAdd() : Form(QStringLiteral("fAdd"), &forms::mainWindow()) {
     WMP = new platform::media::MediaPlayer(this, QStringLiteral("WMP"));
     WMP->Move(0, 0, 5895, 5655);
 
+    // Escape closes the viewer, as the close box does, wherever its focus is.
+    setKeyPreview(true);
+    KeyDown.connect([this](int& keyCode, int) { Form_KeyDown(keyCode); });
     Load.connect([this] { Form_Load(); });
     Unload.connect([this](int& cancel) { Form_Unload(cancel); });
-    // The player finds most faults of a file only while it reads it.
-    WMP->Failed.connect([this] { cannotShow(); });
+    // The player finds most faults of a file only while it reads it; the viewer then does not
+    // stay on show empty.
+    WMP->Failed.connect([this] {
+        cannotShow();
+        if (window()->isVisible())
+            unload();
+    });
 }
 
 void fAdd::Form_Load() {
@@ -76,9 +85,16 @@ void fAdd::Form_Load() {
     }
 }
 
+void fAdd::Form_KeyDown(int& KeyCode) {
+    if (KeyCode != platform::ui::Keys::Escape)
+        return;
+    KeyCode = 0;
+    unload(UnloadMode::ControlMenu);
+}
+
 void fAdd::Form_Unload(int& /*Cancel*/) {
     if (GF* gf = forms::peekGF())
-        gf->setEnabled(true);
+        gf->viewerClosed();
     state().fAddOpen = false;
 }
 
@@ -112,11 +128,16 @@ void fAdd::Init(const QString& FileN, std::uint8_t Typ, const QString& Capss) {
             WMP->setFileName(FileN);
             WMP->Play();
             log(QStringLiteral("<SYS:FAD:MEDIA:E>"));
+            // Reported already, by the player's failure.
+            if (WMP->MediaStatus() == platform::media::MediaPlayer::Status::Failed)
+                return;
             break;
         default:
             break;
         }
         Show();
+        fitToWindow();
+        focusPart(Typ);
         log(QStringLiteral("<SYS:FAD:E>"));
         if (cutOff)
             message(LangMessage(QStringLiteral("Added"), QStringLiteral("FileCut"),
@@ -131,6 +152,23 @@ void fAdd::use(Control* part) {
         each->setLeft(each == part ? 0 : ParkedLeft);
         each->setEnabled(each == part);
     }
+}
+
+// The keyboard starts in the part on show: the text scrolls, the player's button plays and
+// pauses (once the file is read); otherwise the window keeps it, for Escape.
+void fAdd::focusPart(std::uint8_t Typ) {
+    Control* part = Typ == 0 ? static_cast<Control*>(RTB) : Typ == 2 || Typ == 3 ? static_cast<Control*>(WMP) : this;
+    platform::ignoreErrors([part] { part->SetFocus(); });
+    if (!part->hasFocus())
+        SetFocus();
+}
+
+// The text and the player take the window's inner area, so that nothing of them, the player's
+// buttons included, lies under its lower edge.
+void fAdd::fitToWindow() {
+    for (Control* part : std::initializer_list<Control*>{RTB, WMP})
+        if (part->Left() == 0)
+            part->Move(0, 0, ScaleWidth(), ScaleHeight());
 }
 
 void fAdd::showPicture(const QString& path) {

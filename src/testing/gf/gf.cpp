@@ -147,6 +147,8 @@ void GF::Form_Load() {
         pCap->setCaption(Com3->Caption());
         pCap->setVisible(true);
         PCom->setVisible(false);
+        // Enter answers in the skinned look too.
+        setDefaultButton(Cap2);
     }
     Cap2->Move(120, 0, 1935, 735);
     Cap1->Move(2040, 0, 1935, 735);
@@ -154,14 +156,19 @@ void GF::Form_Load() {
     Cap3->Move(7320, 0, 2055, 735);
     pCap->Move(0, 0, 2655, 855);
     RTB->setLocked(true);
+    // The report is read, never edited.
+    RTW->setLocked(true);
     engine.Log(QStringLiteral("<SYS:GFF:LOADE>"));
 }
 
 void GF::usePlainLook() {
     skinned_ = false;
+    setDefaultButton(Com2);
     PCom->setVisible(true);
     pCap->setVisible(false);
 }
+
+void GF::focusAnswer() { LD->focusAnswer(); }
 
 void GF::Form_Resize() {
     RTB->setHeight(0.599 * Height());
@@ -221,11 +228,22 @@ void GF::cPR_Click(int Index) {
         return;
     const Attachment& attachment = attachments[static_cast<std::size_t>(Index - 1)];
     state().TestEngine().Log(QStringLiteral("<SYS:GFF:APL>"));
+    const QPointer<QWidget> focus = window()->focusWidget();
     fAdd& viewer = forms::fAdd();
     viewer.Init(attachment.path, static_cast<std::uint8_t>(attachment.type), cPR(Index).Caption());
     // The test window waits while the viewer is open; the viewer enables it when it closes.
-    if (viewer.window()->isVisible())
+    if (viewer.window()->isVisible()) {
+        focusBeforeViewer_ = focus;
         setEnabled(false);
+    }
+}
+
+void GF::viewerClosed() {
+    setEnabled(true);
+    if (focusBeforeViewer_ && focusBeforeViewer_->isVisible() && focusBeforeViewer_->isEnabled())
+        focusBeforeViewer_->setFocus(Qt::OtherFocusReason);
+    else
+        focusAnswer();
 }
 
 void GF::Close_Click() {

@@ -3,6 +3,8 @@
 #include "platform/ui/controlarray.h"
 #include "platform/ui/form.h"
 
+#include <QPointer>
+
 class zqCaps;
 class zqCentral;
 class zqRich;
@@ -32,6 +34,11 @@ public:
     bool skinned() const { return skinned_; }
     // Falls back to the plain buttons (the skin cannot be read).
     void usePlainLook();
+    // Puts the keyboard where the student answers: the option list, its first row or the
+    // typed-answer box.
+    void focusAnswer();
+    // The attachment viewer has closed: the window takes input again, the focus where it was.
+    void viewerClosed();
 
     zqRich* RTB;
     zqCentral* LD;
@@ -67,4 +74,5 @@ private:
     void loseButtons(zqCaps* except = nullptr);
 
     bool skinned_ = false;
+    QPointer<QWidget> focusBeforeViewer_;
 };

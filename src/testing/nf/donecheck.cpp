@@ -20,7 +20,7 @@ constexpr int RequiredEmpty = 13;
 
 const QString& allowed() {
     static const QString upper =
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZАБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ 1234567890.,()!@#");
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ 1234567890.,()!@#");
     // Each character passes when its upper-case form is in the set; the lower-case letters of
     // the set are exactly those.
     static const QString set = upper + upper.toLower();

@@ -17,6 +17,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <initializer_list>
 
 using namespace platform::ui;
@@ -191,6 +192,9 @@ void NF::orderTabs() {
     if (previous)
         QWidget::setTabOrder(previous, Com1->widget());
     QWidget::setTabOrder(Com1->widget(), Com2->widget());
+    // The student starts typing in the first field, not on Done.
+    const auto first = std::find_if(created_.begin(), created_.end(), [](const Control* c) { return c->Enabled(); });
+    (first != created_.end() ? *first : static_cast<Control*>(Com1))->widget()->setFocus(Qt::TabFocusReason);
 }
 
 std::vector<DoneCheck::Field> NF::fields() const {

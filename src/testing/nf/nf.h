@@ -64,6 +64,8 @@ private:
     void makeTemplates();
     // Text boxes, input boxes, file buttons and check boxes, the order in which Done checks them.
     std::vector<DoneCheck::Field> fields() const;
+    // Tab runs through the fields in the order they were made, then Done and Quit; the focus
+    // starts in the first field.
     void orderTabs();
 
     std::array<int, 6> counts_{};

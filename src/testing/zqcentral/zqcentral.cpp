@@ -10,6 +10,9 @@
 #include "platform/ui/label.h"
 #include "testing/zqcontrol/zqcontrol.h"
 
+#include <QWidget>
+
+#include <algorithm>
 #include <cmath>
 
 using platform::ignoreErrors;
@@ -34,6 +37,7 @@ zqCentral::zqCentral(platform::ui::Control* container, const QString& name)
                     Lose();
                     Losed();
                 });
+                row.GotFocus.connect([this, index] { scrollToRow(index); });
             }) {
     Move(0, 0, 9405, 4680);
 
@@ -66,7 +70,9 @@ zqCentral::zqCentral(platform::ui::Control* container, const QString& name)
     fr1_->Move(-10000, 0, 9015, 4695);
     link_.create(0).Move(0, 0, 8775, 495);
 
-    rtb_->Change.connect([this] { zqc_->setAnswer(rtb_->Text()); });
+    // A typed answer is one line: Enter answers, and a line break pasted in is no part of it.
+    rtb_->setMultiLine(false);
+    rtb_->Change.connect([this] { zqc_->setAnswer(rtb_->Text().remove(QLatin1Char('\r')).remove(QLatin1Char('\n'))); });
     vd_->Change.connect([this] { VD_Change(); });
     fr1_->MouseMove.connect([this](int, int, double, double) { Lose(); });
     MouseMove.connect([this](int, int, double, double) { Lose(); });
@@ -141,6 +147,15 @@ int zqCentral::Counted() const { return zqc_->Counted(); }
 
 QString zqCentral::Valke(int Ind) const { return zqc_->Valke(Ind); }
 
+void zqCentral::focusAnswer() {
+    if (!skin_) {
+        zqc_->focusInput();
+        return;
+    }
+    platform::ui::Control* target = cachedType_ == 3 ? static_cast<platform::ui::Control*>(rtb_) : &link_(0);
+    ignoreErrors([target] { target->SetFocus(); });
+}
+
 void zqCentral::layout() {
     if (Height() < MinimumHeight)
         setHeight(MinimumHeight);
@@ -203,6 +218,8 @@ void zqCentral::redrawRows(bool ReOnly) {
                 zqLink& row = link_.load(i);
                 row.setVisible(true);
                 row.setCaption(QString());
+                // Tab goes from row to row, not past the window's other controls first.
+                QWidget::setTabOrder(link_(i - 1).widget(), row.widget());
             });
         }
         for (int i = lastRow_; i > n - 1 && i > 0; --i)
@@ -288,6 +305,22 @@ void zqCentral::Link_Change(int Index) {
     for (int i = 0; i <= lastRow_; ++i)
         if (link_.exists(i))
             link_(i).setValue(zqc_->Trone(i));
+}
+
+// A row that the keyboard reaches is scrolled into the area.
+void zqCentral::scrollToRow(int Index) {
+    if (fr1_->Height() <= Height() || !link_.exists(Index))
+        return;
+    const zqLink& row = link_(Index);
+    const double shownTop = -fr1_->Top();
+    double value = vd_->Value();
+    if (row.Top() < shownTop)
+        value = std::floor(row.Top() / 20);
+    else if (row.Top() + row.Height() > shownTop + Height())
+        value = std::ceil((row.Top() + row.Height() - Height()) / 20);
+    const double low = std::min(vd_->Min(), vd_->Max());
+    const double high = std::max(vd_->Min(), vd_->Max());
+    ignoreErrors([&] { vd_->setValue(static_cast<int>(std::clamp(value, low, high))); });
 }
 
 void zqCentral::VD_Change() {

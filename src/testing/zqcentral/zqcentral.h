@@ -45,6 +45,8 @@ public:
     void Lose();
     int Counted() const;
     QString Valke(int Ind = -1) const;
+    // Gives the keyboard to where the student answers: the input, the first row or the box.
+    void focusAnswer();
 
     ZQControl* ZQC() const { return zqc_; }
     zqScroll* VD() const { return vd_; }
@@ -66,6 +68,7 @@ private:
     void parkSkinnedView();
     void placeScrollBar();
     void Link_Change(int Index);
+    void scrollToRow(int Index);
     void VD_Change();
 
     ZQControl* zqc_;

@@ -9,6 +9,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/textbox.h"
+#include "platform/ui/twips.h"
 
 #include <QStringList>
 
@@ -55,6 +56,7 @@ ZQControl::ZQControl(Control* container, const QString& name)
     TD->setAlignment(1);
     TD->setFont(sansSerif(18));
     TD->Move(120, 2640, 7095, 495);
+    fitTypedBox();
 
     LR = new Label(Frame1, QStringLiteral("LR"));
     LR->setAlignment(1);
@@ -304,6 +306,23 @@ QString ZQControl::Valke(int Ind) const {
     return type_ == 3 ? TD->Text() : QString();
 }
 
+// The typed-answer box is never lower than its font needs, however small the control is
+// made; it grows downwards, and upwards where the frame ends.
+void ZQControl::fitTypedBox() {
+    const double needed = platform::ui::toTwips(TD->widget()->sizeHint().height());
+    if (TD->Height() >= needed)
+        return;
+    TD->setHeight(needed);
+    if (TD->Top() + needed > Frame1->Height())
+        TD->setTop(std::max(0.0, Frame1->Height() - needed));
+}
+
+void ZQControl::focusInput() {
+    Control* input = type_ == 3 ? static_cast<Control*>(TD) : list();
+    if (input)
+        platform::ignoreErrors([input] { input->SetFocus(); });
+}
+
 void ZQControl::LST_Click() {
     QStringList checked;
     for (int i = 0; i < LST->ListCount(); ++i)
@@ -335,6 +354,7 @@ void ZQControl::UserControl_Resize() {
                     child->Height() / heightRatio);
     lastWidth_ = Conversions::toLong(Width());
     lastHeight_ = Conversions::toLong(Height());
+    fitTypedBox();
     ListBox* shown = list();
     if (!shown || std::abs(shown->Height() - Height()) <= ListSlack)
         return;

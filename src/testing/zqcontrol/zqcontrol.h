@@ -55,6 +55,8 @@ public:
     std::uint8_t Trone(int Nums) const;
     void Tron(int Nums, std::uint8_t VVAL, const QString& Vals = QString());
     QString Valke(int Ind = -1) const;
+    // Gives the keyboard to the input of the type on show.
+    void focusInput();
 
     // The answer was recomputed from an input.
     platform::ui::Event<> Called;
@@ -77,6 +79,7 @@ private:
     void lkt_Click();
     void TD_Change();
     void UserControl_Resize();
+    void fitTypedBox();
 
     platform::ui::Frame* Frame1;
     platform::ui::TextBox* TD;

@@ -56,6 +56,7 @@ void ZQNT::ShowQuestion(const QString& Path) {
     SaveState(s.QVars.isEmpty() ? -1 : static_cast<int>(Conversions::leadingNumber(s.QVars.left(3))));
     gf.LD->GAnswer(run_.Answers[static_cast<std::size_t>(run_.CurrentIndex)], true);
     gf.Show();
+    gf.focusAnswer();
     warnIfDamaged(Path, type);
     Log(QStringLiteral("<SYS:FIN:E>"));
 }

@@ -1,7 +1,10 @@
 #include "platform/rich/richtextbox.h"
+#include "platform/ui/commandbutton.h"
 #include "platform/ui/form.h"
+#include "platform/ui/textbox.h"
 
 #include "support/testscript.h"
+#include "support/userinput.h"
 
 #include <QTest>
 #include <QTextEdit>
@@ -50,6 +53,68 @@ TEST(RichTextBoxTest, MouseEventsComeInTwips) {
     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     ASSERT_EQ(xs.size(), 1u);
     EXPECT_DOUBLE_EQ(xs[0], (10 + viewport->mapTo(box.widget(), QPoint(0, 0)).x()) * 15.0);
+}
+
+// Keys as a user presses them in the window: Tab and Shift+Tab move the focus on from every
+// rich-text and multi-line box; Enter breaks a line only in an unlocked multi-line box and
+// otherwise presses the default button.
+TEST(RichTextBoxTest, TabMovesOnAndEnterBreaksOnlyWhereLinesCanBreak) {
+    TestScript script;
+    ui::Form form(QStringLiteral("GF"));
+    form.Move(0, 0, 9000, 6000);
+    form.Show();
+    auto* rich = new rich::RichTextBox(&form, QStringLiteral("RTB"));
+    rich->Move(0, 0, 4000, 1500);
+    auto* multi = new ui::TextBox(&form, QStringLiteral("Text1"), true);
+    multi->Move(0, 1800, 4000, 1500);
+    auto* button = new ui::CommandButton(&form, QStringLiteral("Com2"));
+    button->Move(0, 3600, 1500, 400);
+    int presses = 0;
+    button->Click.connect([&] { ++presses; });
+    button->setDefault(true);
+    QWidget* surface = form.widget();
+
+    for (ui::Control* box : std::initializer_list<ui::Control*>{rich, multi}) {
+        SCOPED_TRACE(box->Name().toStdString());
+        UserInput::click(box->widget());
+        UserInput::type(surface, QStringLiteral("42"));
+        UserInput::key(surface, Qt::Key_Tab);
+        EXPECT_NE(UserInput::focus(surface), box->widget());
+        UserInput::key(surface, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(UserInput::focus(surface), box->widget());
+    }
+    EXPECT_EQ(rich->Text(), QStringLiteral("42"));
+    EXPECT_EQ(multi->Text(), QStringLiteral("42"));
+
+    const struct {
+        const char* what;
+        bool locked;
+        bool multiLine;
+        QString text;
+        int presses;
+    } cases[] = {
+        {"an unlocked multi-line box breaks the line", false, true, "42\r\n", 0},
+        {"a locked box leaves Enter to the button", true, true, "42", 1},
+        {"a one-line box leaves Enter to the button", false, false, "42", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        presses = 0;
+        rich->setText(QStringLiteral("42"));
+        rich->setLocked(c.locked);
+        rich->setMultiLine(c.multiLine);
+        UserInput::click(rich->widget());
+        rich->setSelStart(2);
+        UserInput::key(surface, Qt::Key_Return);
+        EXPECT_EQ(rich->Text(), c.text);
+        EXPECT_EQ(presses, c.presses);
+    }
+    // Without a default button Enter still breaks no line in a one-line box.
+    button->setDefault(false);
+    rich->setText(QStringLiteral("42"));
+    rich->setSelStart(2);
+    UserInput::key(surface, Qt::Key_Return);
+    EXPECT_EQ(rich->Text(), QStringLiteral("42"));
 }
 
 }  // namespace

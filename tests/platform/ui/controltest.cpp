@@ -1,11 +1,15 @@
 #include "platform/errors/error.h"
 #include "platform/ui/commandbutton.h"
 #include "platform/ui/form.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/image.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/label.h"
+#include "platform/ui/listbox.h"
 #include "platform/ui/textbox.h"
 
 #include "support/testscript.h"
+#include "support/userinput.h"
 
 #include <QApplication>
 #include <QTest>
@@ -262,6 +266,42 @@ TEST_F(ControlTest, ALabelOfFixedSizeBreaksItsTextAtItsWidth) {
         if (c.autoSize) {
             EXPECT_EQ(label->Width() > 1500, !c.breaks);
         }
+    }
+}
+
+// Labels and images have no window of their own: made after a windowed control, or brought to
+// the front, they still lie below it, and a click where both lie reaches the windowed one.
+TEST_F(ControlTest, LabelsAndImagesLieBelowWindowedControlsWhateverTheOrder) {
+    auto* list = new ListBox(form.get(), QStringLiteral("List1"));
+    list->Move(300, 1500, 1500, 900);
+    list->AddItem(QStringLiteral("Anna"));
+    auto* text = new TextBox(form.get(), QStringLiteral("Text1"));
+    text->Move(2100, 1500, 1500, 900);
+    auto* button = new CommandButton(form.get(), QStringLiteral("Com1"));
+    button->Move(3900, 1500, 900, 900);
+    auto* frame = new Frame(form.get(), QStringLiteral("Frame1"));
+    frame->Move(300, 2700, 1500, 900);
+    const std::pair<Control*, QPoint> windowed[] = {
+        {list, {10, 10}}, {text, {10, 10}}, {button, {10, 10}}, {frame, {10, 10}}};
+    for (const auto& [control, at] : windowed) {
+        SCOPED_TRACE(control->Name().toStdString());
+        auto* over = new Label(form.get(), QStringLiteral("Spot"));
+        over->Move(control->Left(), control->Top(), 600, 600);
+        auto* picture = new Image(form.get(), QStringLiteral("Picture"));
+        picture->Move(control->Left(), control->Top(), 600, 600);
+        picture->ZOrder(0);
+        over->ZOrder(0);
+        QWidget* hit = UserInput::widgetAt(control->widget(), at);
+        EXPECT_TRUE(hit == control->widget() || control->widget()->isAncestorOf(hit)) << hit->objectName().toStdString();
+        control->ZOrder(1);
+        hit = UserInput::widgetAt(control->widget(), at);
+        EXPECT_TRUE(hit == control->widget() || control->widget()->isAncestorOf(hit)) << hit->objectName().toStdString();
+        // Among themselves the windowless ones keep their order: the label came to the front last.
+        control->setVisible(false);
+        EXPECT_EQ(UserInput::widgetAt(over->widget(), at), over->widget());
+        control->setVisible(true);
+        delete over;
+        delete picture;
     }
 }
 
