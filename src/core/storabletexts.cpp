@@ -1,5 +1,6 @@
 #include "core/storabletexts.h"
 
+#include "core/langtext.h"
 #include "core/notice.h"
 #include "platform/text/codepage.h"
 
@@ -19,9 +20,7 @@ QString StorableTexts::refusal(const QList<Field>& fields) {
     const QStringList lines = faults(fields);
     if (lines.isEmpty())
         return QString();
-    return QStringLiteral("Этих знаков нет в кодовой странице (Windows-1251), в которой хранятся данные; "
-                          "они были бы сохранены как «?»:\r\n") +
-           lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\nЗамените их.");
+    return LangMessage(QStringLiteral("SYS"), QStringLiteral("NotStorable"), {{"faults", lines.join(QStringLiteral("\r\n"))}});
 }
 
 bool StorableTexts::fit(const QList<Field>& fields, const QString& outcome) {

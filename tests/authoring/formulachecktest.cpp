@@ -21,6 +21,7 @@
 #include "testing/gf/gf.h"
 
 #include "support/printers.h"
+#include "support/programfixture.h"
 #include "support/userinput.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,10 @@ namespace MsgBox = platform::ui::MsgBox;
 
 namespace {
 
-TEST(FormulaCheckTest, EveryFormulaIsTriedWithTheSampleValuesOfTheRunBeforeIt) {
+// The check's texts come from the language files.
+using FormulaCheckTest = LanguageFixture;
+
+TEST_F(FormulaCheckTest, EveryFormulaIsTriedWithTheSampleValuesOfTheRunBeforeIt) {
     const VarBlock variables{3, {{1, QStringLiteral("8-2-2")}, {2, QStringLiteral("get(1)*(+")}, {3, QStringLiteral("12/get(2)")}, {5, QStringLiteral("1")}}};
     const FormulaCheck check(variables, {{QStringLiteral("текст вопроса"), QStringLiteral("Сколько [get(1)+1], [(8-2)-2] и [12/3/2]?")},
                                          {QStringLiteral("вариант ответа 1"), QStringLiteral("[1/0] или [abc(1)]")}});

@@ -83,14 +83,11 @@ std::optional<QString> storedPassword(const ClsINI& sysIni) {
 // characters are not shown.
 QString passwordRefusal(const QString& stored, const QString& current, const QString& typed, const QString& again) {
     if (current != stored)
-        return QStringLiteral("Текущий пароль введён неверно. Пароль не изменён.");
+        return LangMessage(QStringLiteral("KGF"), QStringLiteral("WrongCurrentPassword"));
     if (typed != again)
-        return QStringLiteral("Новый пароль и его повтор не совпадают. Пароль не изменён.");
+        return LangMessage(QStringLiteral("KGF"), QStringLiteral("PasswordsDiffer"));
     if (!StorableTexts::faults({{QString(), typed}}).isEmpty())
-        return QStringLiteral("В новом пароле есть знаки, которых нет в кодовой странице (Windows-1251), в которой "
-                              "хранится пароль: он был бы сохранён с «?» вместо них и не подошёл бы при входе. "
-                              "Пароль не изменён; выберите пароль из русских и латинских букв, цифр и знаков "
-                              "клавиатуры.");
+        return LangMessage(QStringLiteral("KGF"), QStringLiteral("PasswordNotStorable"));
     return QString();
 }
 

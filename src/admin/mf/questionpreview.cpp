@@ -45,7 +45,8 @@ void QuestionPreview::start(const QString& testFolder) {
     QString message = LangValue(QStringLiteral("MGF"), QStringLiteral("S0"));
     if (const frm* editor = forms::peekfrm())
         if (const QString faults = editor->formulaFaults(); !faults.isEmpty())
-            message += QStringLiteral("\r\n\r\nФормулы, которые не вычисляются:\r\n") + faults;
+            message += QStringLiteral("\r\n\r\n") +
+                       LangMessage(QStringLiteral("MGF"), QStringLiteral("FormulaFaults"), {{"formulas", faults}});
     platform::ui::Interaction::current().messageBox(message, platform::ui::MsgBox::OkOnly, ProductTitle());
     end();
 }

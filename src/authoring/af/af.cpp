@@ -41,10 +41,10 @@ QString dataFolder() { return platform::files::ProgramFolder::path() + QStringLi
 // Why a copy of a test folder to \Data\<target> must not be made; nothing when it may.
 std::optional<QString> refusal(const QString& source, const QString& target) {
     if (target.isEmpty())
-        return QStringLiteral("Название теста не может состоять из одних пробелов.");
+        return LangMessage(QStringLiteral("AGF"), QStringLiteral("NameOfSpaces"));
     if (!Paths::isSafeName(target))
         return LangMessage(QStringLiteral("AGF"), QStringLiteral("BadName"), {{"name", target}});
-    if (const QString unstorable = StorableTexts::refusal({{QStringLiteral("Название теста"), target}});
+    if (const QString unstorable = StorableTexts::refusal({{LangMessage(QStringLiteral("AGF"), QStringLiteral("FieldTestName")), target}});
         !unstorable.isEmpty())
         return unstorable;
     const QString folder = dataFolder() + u'\\' + target;

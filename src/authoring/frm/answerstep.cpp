@@ -200,10 +200,9 @@ void AnswerStep::removeOption(int row) {
 }
 
 bool AnswerStep::addToLD(int position) {
-    const QString field = LD->MyType() != kTyped ? QStringLiteral("Вариант ответа")
-                          : position == -1       ? QStringLiteral("Текст в поле ответа")
-                                                 : QStringLiteral("Подсказка над полем ответа");
-    if (!StorableTexts::fit({{field, tTT->Text()}}, QStringLiteral("Текст не добавлен.")))
+    const char* field = LD->MyType() != kTyped ? "FieldOption" : position == -1 ? "FieldPreset" : "FieldPrompt";
+    if (!StorableTexts::fit({{LangMessage(QStringLiteral("RGF"), QLatin1String(field)), tTT->Text()}},
+                            LangMessage(QStringLiteral("RGF"), QStringLiteral("TextNotAdded"))))
         return false;
     LD->Add(ScrambleText(tTT->Text(), true), position);
     return true;

@@ -2,6 +2,7 @@
 
 #include "core/bracketedexpressions.h"
 #include "core/ex.h"
+#include "core/langtext.h"
 #include "core/state.h"
 #include "platform/errors/error.h"
 #include "platform/text/conversions.h"
@@ -16,19 +17,23 @@ namespace {
 // The evaluator's own errors: the formula cannot be read.
 bool unreadable(const Error& error) { return error.source() == QLatin1String("ExpressionClass"); }
 
+QString text(const char* key, platform::text::UiTexts::Values values = {}) {
+    return LangMessage(QStringLiteral("RGF"), QLatin1String(key), values);
+}
+
 QString reason(const Error& error) {
     if (unreadable(error)) {
         switch (error.number()) {
-        case 1: return QStringLiteral("ошибка в записи: скобки не парные");
-        case 3: return QStringLiteral("ошибка в записи: неизвестная функция (%1)").arg(error.message());
-        default: return QStringLiteral("ошибка в записи формулы");
+        case 1: return text("FormulaUnpaired");
+        case 3: return text("FormulaUnknownFunction", {{"name", error.message()}});
+        default: return text("FormulaUnreadable");
         }
     }
     switch (error.number()) {
-    case Error::DivisionByZero: return QStringLiteral("при этих значениях деление на ноль");
-    case Error::Overflow: return QStringLiteral("при этих значениях слишком большое число");
-    case Error::IndexOutOfRange: return QStringLiteral("нет такой переменной");
-    default: return QStringLiteral("при этих значениях не вычисляется (%1)").arg(error.message());
+    case Error::DivisionByZero: return text("FormulaDivisionByZero");
+    case Error::Overflow: return text("FormulaOverflow");
+    case Error::IndexOutOfRange: return text("FormulaNoVariable");
+    default: return text("FormulaFails", {{"fault", error.message()}});
     }
 }
 
@@ -40,11 +45,11 @@ FormulaCheck::FormulaCheck(const VarBlock& variables, const QList<Text>& texts) 
     const auto restore = qScopeGuard([&] { values = kept; });
     values.assign(static_cast<std::size_t>(std::max(variables.count, 0) + 1), 0.0);
     for (const Variable& variable : variables.variables) {
-        const QString place = QStringLiteral("переменная %1 = %2").arg(variable.number).arg(variable.formula);
+        const QString place = text("FormulaVariable", {{"number", QString::number(variable.number)}, {"formula", variable.formula}});
         signature_ += place + u'\n';
         if (variable.number < 1 || variable.number > variables.count) {
             syntaxErrors_ = true;
-            add(place + QStringLiteral(": номер вне числа переменных (%1)").arg(variables.count), true);
+            add(place + QStringLiteral(": ") + text("FormulaNumberOutOfRange", {{"count", QString::number(variables.count)}}), true);
             continue;
         }
         if (const std::optional<double> value = evaluate(place, variable.formula))
@@ -80,6 +85,5 @@ void FormulaCheck::add(const QString& line, bool fault) {
 }
 
 QString FormulaCheck::groupingNote() {
-    return QStringLiteral("Действия одного уровня выполняются справа налево: 8-2-2 = 8-(2-2) = 8, 12/3/2 = 12/(3/2) = 8. "
-                          "Чтобы считать слева направо, ставьте скобки: (8-2)-2 = 4, (12/3)/2 = 2.");
+    return text("GroupingNote");
 }

@@ -4,6 +4,7 @@
 #include "core/langtext.h"
 #include "platform/errors/error.h"
 #include "platform/files/filesystem.h"
+#include "platform/files/paths.h"
 #include "platform/rich/richtextbox.h"
 #include "platform/text/conversions.h"
 #include "platform/ui/clipboard.h"
@@ -351,9 +352,10 @@ void QuestionTextStep::cWordPad_Click() {
         RTB->LoadFile(path);
     } catch (const platform::Error& error) {
         const QString reason = error.number() == platform::Error::InvalidFileFormat
-                                   ? QStringLiteral("это не документ RTF")
+                                   ? LangMessage(QStringLiteral("RGF"), QStringLiteral("ImportNotRtf"))
                                    : error.message();
-        ask.messageBox(QStringLiteral("Файл %1 не загружен: %2. Текст вопроса не изменён.").arg(path, reason),
+        ask.messageBox(LangMessage(QStringLiteral("RGF"), QStringLiteral("ImportFailed"),
+                                   {{"file", platform::files::Paths::resolve(path)}, {"reason", reason}}),
                        MsgBox::OkOnly | MsgBox::Exclamation, window_.Caption());
     }
 }

@@ -125,8 +125,8 @@ void AttachmentsStep::cPR_Click(int Index) {
     if (path.isEmpty() || !FileSystem::isFile(path))
         return;
     // The question file holds its text in the code page: a path it cannot hold would be lost.
-    if (!StorableTexts::fit({{QStringLiteral("Путь %1").arg(path), path}},
-                            QStringLiteral("Файл не добавлен: переименуйте файл или папку.")))
+    if (!StorableTexts::fit({{LangMessage(QStringLiteral("RGF"), QStringLiteral("FieldPath"), {{"path", Paths::resolve(path)}}), path}},
+                            LangMessage(QStringLiteral("RGF"), QStringLiteral("FileNotAdded"))))
         return;
     if (!Grid3->Value(0, 0).isEmpty())
         Grid3->AddLine();

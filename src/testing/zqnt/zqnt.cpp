@@ -140,9 +140,8 @@ void ZQNT::readTotals() {
     // The registration writes the record: a listed student without one has lost it.
     const bool missing = !FileSystem::isFile(record.path());
     if (missing || FileSystem::length(record.path()) == 0) {
-        warn(QStringLiteral("Ученик %1 (%2): файл %3 %4; итоги ученика начинаются с нуля.")
-                 .arg(run_.MyName, run_.Group, Paths::resolve(record.path()),
-                      missing ? QStringLiteral("не найден") : QStringLiteral("пуст")));
+        warn(LangMessage(QStringLiteral("ERROR"), missing ? QStringLiteral("RecordMissing") : QStringLiteral("RecordEmpty"),
+                         {{"name", run_.MyName}, {"group", run_.Group}, {"file", Paths::resolve(record.path())}}));
         return;
     }
     QStringList faults;

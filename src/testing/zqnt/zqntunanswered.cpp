@@ -1,5 +1,6 @@
 // The questions a finished run leaves without an answer: they count towards the maximum.
 
+#include "core/langtext.h"
 #include "testing/zqnt/zqnt.h"
 
 #include "core/bracketedexpressions.h"
@@ -45,7 +46,9 @@ void ZQNT::countUnanswered() {
         add(QStringLiteral("\r\n\r\n"), 1);
         add(QStringLiteral("2*##*"), 5);
         add(unansweredText(fields, i) + QStringLiteral("\r\n"), 1);
-        add(QStringLiteral("Нет ответа (0 из %1).\r\n").arg(most), 4);
+        add(LangMessage(QStringLiteral("GGF"), QStringLiteral("Unanswered"), {{"points", QString::number(most)}}) +
+                QStringLiteral("\r\n"),
+            4);
     }
 }
 
