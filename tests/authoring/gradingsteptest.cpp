@@ -315,8 +315,11 @@ TEST_F(GradingStepTest, FaultyParameterFilesAreNamedAndKept) {
     EXPECT_EQ(step->VSAll->Value(), 1);
     EXPECT_TRUE(script->texts(QStringLiteral("message"))[1].contains(QStringLiteral("Alls.cfg")));
 
+    // A copy kept at an earlier damage stays as it is.
+    folder.write(QStringLiteral("Data/Demo/msg.cfg.damaged"), QStringLiteral("earlier\r\n"));
     EXPECT_TRUE(step->saveParameters(gFold()));
-    EXPECT_EQ(folder.read(QStringLiteral("Data/Demo/msg.cfg.damaged")), damaged);
+    EXPECT_EQ(folder.read(QStringLiteral("Data/Demo/msg.cfg.damaged")), QStringLiteral("earlier\r\n"));
+    EXPECT_EQ(folder.read(QStringLiteral("Data/Demo/msg.cfg.damaged.2")), damaged);
     EXPECT_TRUE(folder.read(QStringLiteral("Data/Demo/msg.cfg")).endsWith(QStringLiteral(">100200>\r\n")));
 }
 

@@ -456,7 +456,7 @@ bool GradingStep::saveParameters(const QString& gFold) {
     QString target = messages;
     try {
         if (gradeFileDamaged_ && FileSystem::isFile(messages))
-            FileSystem::copyFile(messages, messages + QStringLiteral(".damaged"), true);
+            FileSystem::keepDamagedCopy(messages);
         FileSystem::writeText(messages, line + QStringLiteral("\r\n"));
         gradeFileDamaged_ = false;
         target = runLength;
