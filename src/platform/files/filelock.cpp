@@ -38,9 +38,16 @@ constexpr std::chrono::milliseconds longestPause = 20ms;
 // was left by a program that died in between.
 constexpr auto momentTime = 1s;
 
+// The lock file of a file. A process locks few files, most of them many times (a log at every
+// line), so their names are kept; the list is begun anew should it grow long.
 QByteArray lockPath(const QString& file) {
+    static QHash<QString, QByteArray> known;
+    if (const auto found = known.constFind(file); found != known.constEnd())
+        return *found;
+    if (known.size() >= 256)
+        known.clear();
     const qsizetype cut = file.lastIndexOf(u'/') + 1;
-    return QFile::encodeName(file.left(cut) + u'.' + file.mid(cut) + QStringLiteral(".lock"));
+    return *known.insert(file, QFile::encodeName(file.left(cut) + u'.' + file.mid(cut) + QStringLiteral(".lock")));
 }
 
 QByteArray folderOf(const QByteArray& path) { return path.left(path.lastIndexOf('/')); }

@@ -1,6 +1,7 @@
 #include "platform/files/filesystem.h"
 
 #include "platform/errors/error.h"
+#include "platform/files/appender.h"
 #include "platform/files/filelock.h"
 #include "platform/files/paths.h"
 #include "platform/text/codepage.h"
@@ -187,26 +188,7 @@ QByteArray FileSystem::lineBreakToEnd(const QByteArray& content) {
     return content.endsWith('\r') ? QByteArrayLiteral("\n") : QByteArrayLiteral("\r\n");
 }
 
-void FileSystem::appendBytes(const QString& path, const QByteArray& bytes) {
-    const QString real = Paths::resolve(path);
-    const FileLock lock = lockOf(real);
-    const QByteArray name = QFile::encodeName(real);
-    const int fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0)
-        fail(Error::AccessError, real);
-    const auto closed = qScopeGuard([fd] { ::close(fd); });
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        fail(Error::AccessError, real);
-    char end[2] = {};
-    const qint64 endSize = std::min<qint64>(info.st_size, 2);
-    if (endSize > 0 && ::pread(fd, end, static_cast<std::size_t>(endSize), info.st_size - endSize) != endSize)
-        fail(Error::AccessError, real);
-    // One write, so that a kill leaves a prefix of it and nothing else.
-    const QByteArray record = lineBreakToEnd(QByteArray(end, static_cast<qsizetype>(endSize))) + bytes;
-    if (::write(fd, record.constData(), static_cast<std::size_t>(record.size())) != record.size())
-        fail(Error::AccessError, real);
-}
+void FileSystem::appendBytes(const QString& path, const QByteArray& bytes) { Appender::append(path, bytes); }
 
 void FileSystem::appendText(const QString& path, const QString& text) {
     appendBytes(path, CodePage::encode(text));

@@ -63,6 +63,28 @@ TEST_F(FileSystemTest, AppendAddsToTheEndAndCreatesAMissingFile) {
                            QStringLiteral("SYS.log")}));
 }
 
+// An append remembers where its path led and how the file ended; what others did to the file
+// in between is seen all the same.
+TEST_F(FileSystemTest, AppendsSeeWhatHappenedToTheFileSinceTheLastOne) {
+    const QString log = QStringLiteral("Zero\\SYS.log");
+    FileSystem::appendText(log, QStringLiteral("1\r\n"));
+    // Another program tore a line onto it.
+    folder_.writeBytes(QStringLiteral("Zero/SYS.log"), folder_.readBytes(QStringLiteral("Zero/SYS.log")) + "torn");
+    FileSystem::appendText(log, QStringLiteral("2\r\n"));
+    EXPECT_EQ(folder_.read(QStringLiteral("Zero/SYS.log")), QStringLiteral("1\r\ntorn\r\n2\r\n"));
+    // It was removed, and its folder made again under another spelling.
+    QDir(folder_.file(QStringLiteral("Zero"))).removeRecursively();
+    QDir().mkpath(folder_.file(QStringLiteral("ZERO")));
+    FileSystem::appendText(log, QStringLiteral("3\r\n"));
+    EXPECT_EQ(folder_.read(QStringLiteral("ZERO/SYS.log")), QStringLiteral("3\r\n"));
+    // Another program folder has a log of its own.
+    const TempProgramFolder other;
+    QDir().mkpath(other.file(QStringLiteral("Zero")));
+    FileSystem::appendText(log, QStringLiteral("4\r\n"));
+    EXPECT_EQ(other.read(QStringLiteral("Zero/SYS.log")), QStringLiteral("4\r\n"));
+    EXPECT_EQ(folder_.read(QStringLiteral("ZERO/SYS.log")), QStringLiteral("3\r\n"));
+}
+
 TEST_F(FileSystemTest, ModifyChangesTheCurrentContent) {
     FileSystem::modifyText(QStringLiteral("Zero\\SN.cfg"), [](const QString& text) {
         EXPECT_TRUE(text.isEmpty());
