@@ -53,7 +53,7 @@ QString SkinFile::requiredText(const QString& section, const QString& key) const
 // Skins are shared between stations whatever their locale, so either mark is accepted.
 double SkinFile::toNumber(const QString& text) {
     QString value = text;
-    const QString mark = Conversions::locale().decimalPoint();
+    const QString mark = Conversions::decimalPoint();
     value.replace(QLatin1Char('.'), mark).replace(QLatin1Char(','), mark);
     return Conversions::toDouble(value);
 }

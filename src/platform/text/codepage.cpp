@@ -5,7 +5,6 @@
 #include <QStringDecoder>
 
 #include <array>
-#include <unordered_map>
 
 namespace platform::text {
 
@@ -16,9 +15,12 @@ const QByteArray Utf8Mark = QByteArrayLiteral("\xef\xbb\xbf");
 // The code page's 256 characters, taken once from Qt's converter, and the way back.
 struct Table {
     std::array<char16_t, 256> toUnicode{};
-    std::unordered_map<char16_t, unsigned char> fromUnicode;
+    // The code of every 16-bit character, '?' for those the code page lacks.
+    std::array<unsigned char, 65536> fromUnicode;
 
     Table() {
+        fromUnicode.fill('?');
+        std::array<bool, 65536> taken{};
         QByteArray all(256, '\0');
         for (int i = 0; i < 256; ++i)
             all[i] = static_cast<char>(i);
@@ -27,7 +29,10 @@ struct Table {
         for (int i = 0; i < 256; ++i) {
             const char16_t c = i < decoded.size() ? decoded.at(i).unicode() : char16_t(i);
             toUnicode[i] = c;
-            fromUnicode.emplace(c, static_cast<unsigned char>(i));
+            if (!taken[c]) {
+                taken[c] = true;
+                fromUnicode[c] = static_cast<unsigned char>(i);
+            }
         }
     }
 };
@@ -49,9 +54,11 @@ QString CodePage::decode(QByteArrayView bytes) {
 }
 
 QByteArray CodePage::encode(QStringView text) {
+    const Table& t = table();
     QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
     for (qsizetype i = 0; i < text.size(); ++i)
-        bytes[i] = static_cast<char>(code(text.at(i)));
+        out[i] = static_cast<char>(t.fromUnicode[text.at(i).unicode()]);
     return bytes;
 }
 
@@ -67,9 +74,7 @@ int CodePage::code(QChar c) {
     const char16_t u = c.unicode();
     if (u < 0x80)
         return u;
-    const auto& map = table().fromUnicode;
-    const auto it = map.find(u);
-    return it == map.end() ? '?' : it->second;
+    return table().fromUnicode[u];
 }
 
 QStringList CodePage::unstorable(const QString& text) {

@@ -13,8 +13,14 @@ namespace platform::text {
 
 namespace {
 
-QLocale& currentLocale() {
-    static QLocale instance = QLocale::system();
+// The user's locale and its decimal mark, which every number conversion asks for.
+struct UserLocale {
+    QLocale locale = QLocale::system();
+    QString decimalPoint = locale.decimalPoint();
+};
+
+UserLocale& currentLocale() {
+    static UserLocale instance;
     return instance;
 }
 
@@ -123,9 +129,11 @@ QString replaceField(const QString& format, QChar letter, const QString& replace
 
 }  // namespace
 
-QLocale Conversions::locale() { return currentLocale(); }
+QLocale Conversions::locale() { return currentLocale().locale; }
 
-void Conversions::setLocale(const QLocale& locale) { currentLocale() = locale; }
+QString Conversions::decimalPoint() { return currentLocale().decimalPoint; }
+
+void Conversions::setLocale(const QLocale& locale) { currentLocale() = {locale, locale.decimalPoint()}; }
 
 std::int16_t Conversions::toInteger(double value) { return toWhole<std::int16_t>(value); }
 
@@ -136,7 +144,7 @@ std::int16_t Conversions::toInteger(const QString& text) { return toInteger(toDo
 std::int32_t Conversions::toLong(const QString& text) { return toLong(toDouble(text)); }
 
 double Conversions::toDouble(const QString& text) {
-    const auto number = readNumber(text, locale().decimalPoint());
+    const auto number = readNumber(text, decimalPoint());
     if (!number)
         Error::raise(Error::TypeMismatch, QStringLiteral("\"%1\"").arg(text));
     const auto value = number->value();
@@ -146,7 +154,7 @@ double Conversions::toDouble(const QString& text) {
 }
 
 bool Conversions::isNumeric(const QString& text) {
-    const auto number = readNumber(text, locale().decimalPoint());
+    const auto number = readNumber(text, decimalPoint());
     return number && number->value();
 }
 
@@ -194,8 +202,13 @@ QString Conversions::toText(double value) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                                       std::chars_format::general, 15);
-    QString text = QString::fromLatin1(buffer, result.ptr - buffer).toUpper();
-    return text.replace(QLatin1Char('.'), locale().decimalPoint());
+    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
+    if (text.contains(QLatin1Char('e')))
+        text = text.toUpper();
+    const QString& mark = currentLocale().decimalPoint;
+    if (mark != QLatin1String("."))
+        text.replace(QLatin1Char('.'), mark);
+    return text;
 }
 
 double Conversions::round(double value, int places) {

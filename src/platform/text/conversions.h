@@ -14,6 +14,8 @@ namespace platform::text {
 class Conversions {
 public:
     static QLocale locale();
+    // Its decimal mark.
+    static QString decimalPoint();
     static void setLocale(const QLocale& locale);
 
     // Whole numbers: halves go to the even number; Error 6 when the result does not fit (NaN
