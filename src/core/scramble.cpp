@@ -5,6 +5,7 @@
 #include "platform/text/codepage.h"
 #include "platform/text/conversions.h"
 
+#include <algorithm>
 #include <cmath>
 
 using platform::text::CodePage;
@@ -28,18 +29,22 @@ QString UnscrambleText(const QString& text, bool force) {
     if (!force && !state().ScrambleOn)
         return text;
     const qsizetype groups = static_cast<qsizetype>(std::nearbyint(text.size() / 4.0));
-    QString out;
-    out.reserve(groups);
+    QString out(groups, Qt::Uninitialized);
+    QChar* written = out.data();
+    const QChar* read = text.constData();
     for (qsizetype i = 0; i < groups; ++i) {
-        const QStringView group = QStringView(text).mid(i * 4, 3);
+        const qsizetype at = i * 4;
+        const qsizetype length = std::min<qsizetype>(3, text.size() - at);
         int n = 0;
-        bool digits = group.size() == 3;
-        for (const QChar c : group) {
+        bool digits = length == 3;
+        for (qsizetype k = 0; k < length; ++k) {
+            const QChar c = read[at + k];
             digits = digits && c >= u'0' && c <= u'9';
             n = n * 10 + (c.unicode() - u'0');
         }
         // Anything but three digits is read as the platform reads a number.
-        out += CodePage::character(digits ? 255 - n : Conversions::toLong(255 - Conversions::toDouble(group.toString())));
+        written[i] = CodePage::character(
+            digits ? 255 - n : Conversions::toLong(255 - Conversions::toDouble(text.mid(at, length))));
     }
     return out;
 }

@@ -13,6 +13,34 @@ namespace {
 
 using SFRowsTest = SFFixture;
 
+// Stored tenths are shown as the default text of their value, whatever their form.
+TEST_F(SFRowsTest, TenthsReadAsTheirValueShows) {
+    struct Case {
+        QLocale locale;
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {QLocale(QLocale::Russian, QLocale::Russia), "667", "66,7"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "667", "66.7"},
+        {QLocale(QLocale::Russian, QLocale::Russia), "1000", "100"},
+        {QLocale(QLocale::Russian, QLocale::Russia), "5", "0,5"},
+        {QLocale(QLocale::Russian, QLocale::Russia), "007", "0,7"},
+        {QLocale(QLocale::Russian, QLocale::Russia), "0", "0"},
+        {QLocale(QLocale::Russian, QLocale::Russia), "-0", "0"},
+        {QLocale(QLocale::Russian, QLocale::Russia), "-35", "-3,5"},
+        {QLocale(QLocale::Russian, QLocale::Russia), "-30", "-3"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "123456789", "12345678.9"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "12345678901", "1234567890.1"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "2.5", "0.25"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "1E3", "100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        LocaleGuard locale(c.locale);
+        EXPECT_EQ(ResultRows::tenth(QString::fromLatin1(c.stored)), QString::fromLatin1(c.shown));
+    }
+}
+
 TEST_F(SFRowsTest, PercentagesRoundToThreePlacesWithTheUsersSeparator) {
     struct Case {
         QLocale locale;

@@ -9,6 +9,7 @@
 #include "platform/text/conversions.h"
 
 #include <algorithm>
+#include <charconv>
 
 using platform::text::Conversions;
 
@@ -46,7 +47,25 @@ private:
 
 }  // namespace
 
-QString ResultRows::tenth(const QString& stored) { return Conversions::toText(Conversions::toDouble(stored) / 10); }
+QString ResultRows::tenth(const QString& stored) {
+    // A whole number of a few digits, as the records hold them, is divided by moving its mark;
+    // the text is the one the double's default text gives.
+    const bool negative = stored.startsWith(u'-');
+    const QStringView digits = QStringView(stored).mid(negative ? 1 : 0);
+    if (digits.isEmpty() || digits.size() > 9 ||
+        !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return Conversions::toText(Conversions::toDouble(stored) / 10);
+    const long value = digits.toLong();
+    char whole[16];
+    char* end = whole;
+    if (negative && value != 0)
+        *end++ = '-';
+    end = std::to_chars(end, whole + sizeof whole, value / 10).ptr;
+    QString text = QString::fromLatin1(whole, end - whole);
+    if (value % 10 != 0)
+        text += Conversions::decimalPoint() + QChar(u'0' + static_cast<char16_t>(value % 10));
+    return text;
+}
 
 std::vector<QStringList> ResultRows::read(QStringList& faults) {
     ClsINI log;

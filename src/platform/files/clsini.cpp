@@ -16,6 +16,9 @@ namespace {
 
 const QByteArray Utf8Mark = QByteArrayLiteral("\xef\xbb\xbf");
 
+// A string's UTF-16 units, read in place (utf16() would copy a literal's static text).
+const char16_t* units(const QString& text) { return reinterpret_cast<const char16_t*>(text.constData()); }
+
 char16_t upperAscii(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; }
 
 template <typename Unit>
@@ -55,10 +58,10 @@ class ClsINI::Name {
 public:
     Name(const Name&) = delete;
     Name& operator=(const Name&) = delete;
-    explicit Name(const QString& name) : ascii_(allAscii(name.utf16(), static_cast<std::uint32_t>(name.size()))) {
+    explicit Name(const QString& name) : ascii_(allAscii(units(name), static_cast<std::uint32_t>(name.size()))) {
         if (ascii_) {
             text_ = name;
-            hash_ = hashAscii(name.utf16(), static_cast<std::uint32_t>(name.size()));
+            hash_ = hashAscii(units(name), static_cast<std::uint32_t>(name.size()));
         } else {
             upper_ = name.toUpper();
             text_ = upper_;
@@ -113,8 +116,8 @@ QString ClsINI::text(Slice slice) const {
 
 std::uint64_t ClsINI::hashOf(Slice slice) const {
     if (slice.inMemory) {
-        const auto* units = texts_.utf16() + slice.start;
-        return allAscii(units, slice.length) ? hashAscii(units, slice.length) : hashUpper(text(slice).toUpper());
+        const char16_t* stored = units(texts_) + slice.start;
+        return allAscii(stored, slice.length) ? hashAscii(stored, slice.length) : hashUpper(text(slice).toUpper());
     }
     const char* units = bytes_.constData() + slice.start;
     return allAscii(units, slice.length) ? hashAscii(units, slice.length) : hashUpper(text(slice).toUpper());
@@ -137,7 +140,7 @@ bool ClsINI::nameIs(Slice slice, const Name& wanted) const {
     }
     // A text set in memory may hold any character ("ß" is "SS" in upper case): letter by
     // letter while it is ASCII, by its upper case from its first other character on.
-    const char16_t* stored = reinterpret_cast<const char16_t*>(texts_.utf16()) + slice.start;
+    const char16_t* stored = units(texts_) + slice.start;
     const auto common = std::min(static_cast<qsizetype>(slice.length), name.size());
     for (qsizetype i = 0; i < common; ++i) {
         if (stored[i] >= 0x80)
@@ -334,7 +337,7 @@ void ClsINI::parse(const QByteArray& bytes) {
     if (readFromUtf8_) {
         bytes_.clear();
         texts_ = QString::fromUtf8(QByteArrayView(bytes).sliced(Utf8Mark.size()));
-        parseUnits(texts_.utf16(), static_cast<std::uint32_t>(texts_.size()), true);
+        parseUnits(units(texts_), static_cast<std::uint32_t>(texts_.size()), true);
     } else {
         bytes_ = bytes;
         texts_.clear();
