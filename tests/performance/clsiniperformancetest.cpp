@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <array>
 
+#include <sys/resource.h>
+
 using platform::files::FileSystem;
 
 namespace {
@@ -130,6 +132,32 @@ TEST(ClsIniPerformanceTest, AResultsLogIsReadInTimeProportionalToItsSize) {
     expectValuesOfTheFile(smallLog, smallSize);
     expectValuesOfTheFile(largeLog, largeSize);
     expectARecordAdded(smallLog, small, smallSize);
+}
+
+}  // namespace
+
+namespace {
+
+// The peak memory of the process so far, in bytes.
+long peakBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss * 1024L;
+}
+
+// A run's report is set again at every answer and grows with it: the texts it replaced must not
+// stay in memory, or a long run costs memory in proportion to the square of its length.
+TEST(ClsIniPerformanceTest, AValueSetAgainAndAgainKeepsNoEarlierText) {
+    ClsINI state;
+    QString report;
+    const long before = peakBytes();
+    for (int answer = 0; answer < 1500; ++answer) {
+        report += QString(200, QLatin1Char('0' + answer % 10));
+        state.setValue(QStringLiteral("Inf"), QStringLiteral("Serkn"), report);
+    }
+    EXPECT_EQ(state.Value(QStringLiteral("Inf"), QStringLiteral("Serkn")).size(), 1500 * 200);
+    // Kept whole, the earlier reports would take 450 MB.
+    EXPECT_LT(peakBytes() - before, 40L * 1000 * 1000);
 }
 
 }  // namespace

@@ -108,6 +108,36 @@ ClsINI::Slice ClsINI::store(const QString& value) {
     return slice;
 }
 
+void ClsINI::drop(Slice slice) {
+    if (slice.inMemory)
+        dropped_ += slice.length;
+}
+
+// Replaced values would otherwise pile up: a value set again and again (a run's report at every
+// answer) would keep every earlier text.
+void ClsINI::packTexts() {
+    if (dropped_ < 4096 || dropped_ * 2 < texts_.size())
+        return;
+    QString kept;
+    kept.reserve(texts_.size() - dropped_);
+    const auto keep = [this, &kept](Slice& slice) {
+        if (!slice.inMemory)
+            return;
+        const auto start = static_cast<std::uint32_t>(kept.size());
+        kept.append(QStringView(texts_).sliced(slice.start, slice.length));
+        slice.start = start;
+    };
+    for (Section& section : sections_) {
+        keep(section.name);
+        for (Key& key : section.keys) {
+            keep(key.name);
+            keep(key.value);
+        }
+    }
+    texts_ = std::move(kept);
+    dropped_ = 0;
+}
+
 QString ClsINI::text(Slice slice) const {
     if (slice.inMemory)
         return texts_.mid(slice.start, slice.length);
@@ -234,8 +264,15 @@ bool ClsINI::RemoveSection(const QString& name) {
     const auto position = findSection(name);
     if (!position)
         return false;
+    const Section& removed = sections_[*position];
+    drop(removed.name);
+    for (const Key& key : removed.keys) {
+        drop(key.name);
+        drop(key.value);
+    }
     sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(*position));
     rebuildIndex();
+    packTexts();
     return true;
 }
 
@@ -268,7 +305,10 @@ bool ClsINI::RemoveValue(const QString& section, const QString& key) {
     const auto k = findKey(s, key);
     if (!k)
         return false;
+    drop(s.keys[*k].name);
+    drop(s.keys[*k].value);
     s.keys.erase(s.keys.begin() + static_cast<std::ptrdiff_t>(*k));
+    packTexts();
     return true;
 }
 
@@ -300,7 +340,9 @@ void ClsINI::setValue(const QString& section, const QString& key, const QString&
     const auto position = findSection(section);
     Section* s = position ? &sections_[*position] : &appendSection(section);
     if (const auto k = findKey(*s, key)) {
+        drop(s->keys[*k].value);
         s->keys[*k].value = store(value);
+        packTexts();
         return;
     }
     const Slice name = store(key);
@@ -333,6 +375,7 @@ void ClsINI::parse(const QByteArray& bytes) {
     index_.clear();
     indexed_ = 0;
     unreadLines_ = 0;
+    dropped_ = 0;
     readFromUtf8_ = bytes.startsWith(Utf8Mark);
     if (readFromUtf8_) {
         bytes_.clear();
@@ -414,7 +457,7 @@ QByteArray ClsINI::serialize() const {
     out.reserve(bytes_.size() + texts_.size() + static_cast<qsizetype>(sections_.size()) * 8);
     const auto append = [this, &out](Slice s) {
         if (s.inMemory)
-            out.append(CodePage::encode(QStringView(texts_).sliced(s.start, s.length)));
+            CodePage::appendEncoded(out, QStringView(texts_).sliced(s.start, s.length));
         else
             out.append(bytes_.constData() + s.start, s.length);
     };

@@ -85,6 +85,9 @@ private:
     template <typename Unit>
     void parseUnits(const Unit* data, std::uint32_t size, bool inMemory);
     Slice store(const QString& text);
+    // A slice no longer in use; the texts held in memory are packed once most of them are such.
+    void drop(Slice slice);
+    void packTexts();
     QString text(Slice slice) const;
     std::uint64_t hashOf(Slice slice) const;
     bool nameIs(Slice slice, const Name& wanted) const;
@@ -101,6 +104,8 @@ private:
     long unreadLines_ = 0;
     QByteArray bytes_;
     QString texts_;
+    // The characters of texts_ that no slice uses any more (values replaced, keys removed).
+    qsizetype dropped_ = 0;
     std::vector<Section> sections_;
     // Open addressing over the hashes of upper-cased names; never more than half full.
     std::vector<Slot> index_;

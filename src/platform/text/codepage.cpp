@@ -54,12 +54,18 @@ QString CodePage::decode(QByteArrayView bytes) {
 }
 
 QByteArray CodePage::encode(QStringView text) {
+    QByteArray bytes;
+    appendEncoded(bytes, text);
+    return bytes;
+}
+
+void CodePage::appendEncoded(QByteArray& bytes, QStringView text) {
     const Table& t = table();
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* out = bytes.data();
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size());
+    char* out = bytes.data() + start;
     for (qsizetype i = 0; i < text.size(); ++i)
         out[i] = static_cast<char>(t.fromUnicode[text.at(i).unicode()]);
-    return bytes;
 }
 
 bool CodePage::isUtf8(const QByteArray& bytes) { return bytes.startsWith(Utf8Mark); }

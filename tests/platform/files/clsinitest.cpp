@@ -122,6 +122,25 @@ TEST_F(ClsIniTest, SetValueReplacesKeepingTheKeyAsWritten) {
               crlf("[Birds]\nDoVe=grey\nCrow=black\n\n[Fish]\nPike=\n\n"));
 }
 
+// Values set again and again, and keys and sections removed, leave every other text as it was.
+TEST_F(ClsIniTest, ManyChangesKeepEveryTextThatStays) {
+    ClsINI ini;
+    for (int i = 0; i < 300; ++i) {
+        ini.setValue(s("Run"), s("report"), QString(i * 10, QLatin1Char('r')) + QString::number(i));
+        ini.AddValue(QString::number(i), s("Ans"), s("ответ ") + QString::number(i));
+        if (i % 3 == 0)
+            ini.RemoveSection(QString::number(i / 3));
+        ini.setValue(s("Run"), s("r%1").arg(i % 8), QString(100, QLatin1Char('x')) + QString::number(i));
+    }
+    EXPECT_EQ(ini.Value(s("Run"), s("report")), QString(2990, QLatin1Char('r')) + s("299"));
+    EXPECT_EQ(ini.Value(s("Run"), s("r3")), QString(100, QLatin1Char('x')) + s("299"));
+    EXPECT_EQ(ini.Value(s("299"), s("ANS")), s("ответ 299"));
+    EXPECT_FALSE(ini.SectionExists(s("99")));
+    EXPECT_EQ(ini.Value(s("100"), s("Ans")), s("ответ 100"));
+    EXPECT_EQ(ini.SectionsCount(), 1 + 300 - 100);
+    EXPECT_EQ(ini.SectionName(2), s("100"));
+}
+
 TEST_F(ClsIniTest, AddSectionAppendsOnlyAnAbsentName) {
     EXPECT_FALSE(ini_.AddSection(s("b")));
     EXPECT_TRUE(ini_.AddSection(s("Д")));
