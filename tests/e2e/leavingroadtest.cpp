@@ -89,11 +89,6 @@ TEST_F(LeavingRoadTest, AStudentAnswersSomeQuestionsSkipsSomeAndLeaves) {
     ASSERT_TRUE(state().GFOpen);
     ASSERT_TRUE(window().skinned());
     ASSERT_EQ(engine().run().lastIndex(), 2);
-    // The window system makes the new window the active one.
-    QWidget* top = window().LD->widget()->window();
-    top->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
-
     // The first question answered right, the second skipped, the third answered wrong.
     const QString first = shownFile();
     int score = give(true);

@@ -4,6 +4,7 @@
 #include "core/langtext.h"
 #include "support/testenvironment.h"
 #include "support/testscript.h"
+#include "support/windowmanager.h"
 
 #include <QApplication>
 
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    WindowManager windowManager;
+    app.installEventFilter(&windowManager);
     // No test ever meets a real dialog: an unexpected prompt fails the test instead.
     platform::ui::Interaction::install(TestScript::make());
     // The texts of every floor come from the language, as in the program.

@@ -39,7 +39,6 @@ TEST(NestedKeysTest, AKeyThatOpensAModalWindowIsRaisedOnce) {
         }
     });
     const auto typeAndClose = [&](Form& shown) {
-        shown.window()->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(shown.window()));
         UserInput::click(box->widget());
         UserInput::type(box->widget(), QStringLiteral("Хорошо"));
@@ -47,7 +46,6 @@ TEST(NestedKeysTest, AKeyThatOpensAModalWindowIsRaisedOnce) {
     };
     script->onModal(QStringLiteral("frm"), typeAndClose);
     list->Show();
-    list->window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(list->window()));
     button->widget()->setFocus();
     UserInput::key(button->widget(), Qt::Key_A, Qt::ControlModifier);
