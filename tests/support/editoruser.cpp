@@ -10,6 +10,7 @@
 #include "testing/zqcontrol/zqcontrol.h"
 
 #include "support/gridclicks.h"
+#include "support/listclicks.h"
 #include "support/userinput.h"
 
 #include <QAbstractItemView>
@@ -18,8 +19,6 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -41,23 +40,6 @@ QWidget* active(QWidget* widget) {
 }
 
 QListWidget* view(const ListBox& list) { return qobject_cast<QListWidget*>(list.widget()); }
-
-QPoint rowCentre(const ListBox& list, int row) {
-    QListWidget* v = view(list);
-    v->scrollToItem(v->item(row));
-    return v->visualItemRect(v->item(row)).center();
-}
-
-QPoint checkBoxCentre(const ListBox& list, int row) {
-    QListWidget* v = view(list);
-    v->scrollToItem(v->item(row));
-    QStyleOptionViewItem option;
-    option.initFrom(v);
-    option.rect = v->visualItemRect(v->item(row));
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    option.text = v->item(row)->text();
-    return v->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, v).center();
-}
 
 // A cell below the grid's visible part is brought into view with clicks on the down arrow of
 // the grid's scroll bar, as the user scrolls to it. The place is its column and a point in it.
@@ -122,15 +104,15 @@ void EditorUser::row(const ZQControl& answer, int row) { listRow(rows(answer), r
 
 void EditorUser::checkBox(const ZQControl& answer, int row) {
     const ListBox& list = rows(answer);
-    UserInput::click(active(view(list)->viewport()), checkBoxCentre(list, row));
+    UserInput::click(active(view(list)->viewport()), ListClicks::checkBoxPoint(list, row));
 }
 
 void EditorUser::doubleRow(const ZQControl& answer, int row) {
     const ListBox& list = rows(answer);
-    UserInput::doubleClick(active(view(list)->viewport()), rowCentre(list, row));
+    UserInput::doubleClick(active(view(list)->viewport()), ListClicks::rowPoint(list, row));
 }
 
-void EditorUser::listRow(const ListBox& list, int row) { UserInput::click(active(view(list)->viewport()), rowCentre(list, row)); }
+void EditorUser::listRow(const ListBox& list, int row) { UserInput::click(active(view(list)->viewport()), ListClicks::rowPoint(list, row)); }
 
 void EditorUser::cell(const ZQGrid& grid, int column, int row) {
     const auto [cells, point] = cellPlace(grid, column, row);

@@ -2,21 +2,27 @@
 
 #include "platform/ui/listbox.h"
 
+#include "support/userinput.h"
+
 #include <QListWidget>
 #include <QStyle>
 #include <QStyleOptionViewItem>
-#include <QTest>
 
 namespace {
 
 QListWidget* view(const platform::ui::ListBox& list) { return qobject_cast<QListWidget*>(list.widget()); }
 
-QPoint rowCentre(const platform::ui::ListBox& list, int row) {
-    return view(list)->visualItemRect(view(list)->item(row)).center();
+}  // namespace
+
+QPoint ListClicks::rowPoint(const platform::ui::ListBox& list, int row) {
+    QListWidget* v = view(list);
+    v->scrollToItem(v->item(row));
+    return v->visualItemRect(v->item(row)).center();
 }
 
-QPoint checkBoxCentre(const platform::ui::ListBox& list, int row) {
+QPoint ListClicks::checkBoxPoint(const platform::ui::ListBox& list, int row) {
     QListWidget* v = view(list);
+    v->scrollToItem(v->item(row));
     QStyleOptionViewItem option;
     option.initFrom(v);
     option.rect = v->visualItemRect(v->item(row));
@@ -25,16 +31,12 @@ QPoint checkBoxCentre(const platform::ui::ListBox& list, int row) {
     return v->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, v).center();
 }
 
-}  // namespace
-
 void ListClicks::checkBox(const platform::ui::ListBox& list, int row) {
-    QTest::mouseClick(view(list)->viewport(), Qt::LeftButton, {}, checkBoxCentre(list, row));
+    UserInput::click(view(list)->viewport(), checkBoxPoint(list, row));
 }
 
-void ListClicks::row(const platform::ui::ListBox& list, int row) {
-    QTest::mouseClick(view(list)->viewport(), Qt::LeftButton, {}, rowCentre(list, row));
-}
+void ListClicks::row(const platform::ui::ListBox& list, int row) { UserInput::click(view(list)->viewport(), rowPoint(list, row)); }
 
 void ListClicks::doubleRow(const platform::ui::ListBox& list, int row) {
-    QTest::mouseDClick(view(list)->viewport(), Qt::LeftButton, {}, rowCentre(list, row));
+    UserInput::doubleClick(view(list)->viewport(), rowPoint(list, row));
 }

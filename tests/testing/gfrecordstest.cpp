@@ -127,8 +127,13 @@ TEST_F(RecordsTest, RecordFilesDateTheRunWithDigitsInEveryLocale) {
         EXPECT_TRUE(folder.read("Zero/Logistic.Log").startsWith(stamp + QStringLiteral(" :  [")))
             << folder.read("Zero/Logistic.Log").toStdString();
         EXPECT_EQ(recordLines("Zero/SN.cfg").value(4), QStringLiteral("WHEN=") + QString::fromLatin1(c.date));
-        EXPECT_EQ(folder.read("Zero/SYS.log"), QString::fromLatin1(c.date) + QStringLiteral("  ") +
-                                                   Conversions::timeOfDay(QTime(9, 5, 7)) + QStringLiteral(" : <SUB.LOAD>\r\n"));
+        // The main window may log its resizing too: every line carries the stamp.
+        const QString traceStamp =
+            QString::fromLatin1(c.date) + QStringLiteral("  ") + Conversions::timeOfDay(QTime(9, 5, 7)) + QStringLiteral(" : ");
+        const QString trace = folder.read("Zero/SYS.log");
+        EXPECT_TRUE(trace.endsWith(traceStamp + QStringLiteral("<SUB.LOAD>\r\n"))) << trace.toStdString();
+        for (const QString& line : trace.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            EXPECT_TRUE(line.startsWith(traceStamp)) << line.toStdString();
         killProgram();
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/rich/rtfpicture.h"
 
+#include "platform/rich/rtftokenizer.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
@@ -13,15 +15,6 @@ constexpr double kTwipsPerPixel = 15;
 constexpr int kBitmapFileHeader = 14;
 constexpr int kHexPerLine = 128;
 
-int hexValue(unsigned char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // The natural size of a picture's bytes in pixels; empty when they are no picture.
 QSize naturalSize(const QByteArray& bytes) {
@@ -85,7 +78,7 @@ void RtfPicture::word(const QByteArray& word, bool hasParameter, int parameter) 
 }
 
 void RtfPicture::text(unsigned char byte) {
-    const int value = hexValue(byte);
+    const int value = RtfTokenizer::hexValue(static_cast<char>(byte));
     if (value < 0)
         return;
     if (highNibble_ < 0) {

@@ -11,7 +11,9 @@ constexpr int kMaxWordLength = 32;
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-int hexValue(char c) {
+}  // namespace
+
+int RtfTokenizer::hexValue(char c) {
     if (isDigit(c))
         return c - '0';
     if (c >= 'a' && c <= 'f')
@@ -20,8 +22,6 @@ int hexValue(char c) {
         return c - 'A' + 10;
     return -1;
 }
-
-}  // namespace
 
 RtfTokenizer::Token RtfTokenizer::next() {
     Token token;

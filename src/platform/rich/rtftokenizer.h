@@ -23,6 +23,8 @@ public:
     explicit RtfTokenizer(const QByteArray& input) : input_(input) {}
 
     Token next();
+    // The value of a hexadecimal digit, -1 for any other character.
+    static int hexValue(char c);
     // Skips binary data (\binN), or takes it; stops at the end of the input.
     void skipBytes(qint64 count);
     QByteArray takeBytes(qint64 count);
