@@ -2,9 +2,9 @@
 // the summary log, written at the finish and again at the next start. The next record is whole
 // on a line of its own; the torn line stays one line.
 
+#include "core/log.h"
 #include "core/run/resultlog.h"
 #include "core/run/studentlog.h"
-#include "core/log.h"
 #include "core/state.h"
 #include "platform/files/programfolder.h"
 #include "platform/runtime/clock.h"

@@ -4,8 +4,8 @@
 // editor. Nothing the program itself shows is in the other language, names and data aside,
 // and every window carries the program's own icon.
 
-#include "support/showntexts.h"
 #include "e2e/studentroad.h"
+#include "support/showntexts.h"
 
 #include "admin/kf/kf.h"
 #include "admin/mf/mf.h"

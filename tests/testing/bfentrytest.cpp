@@ -10,9 +10,9 @@
 
 #include "support/userinput.h"
 
-#include <QListWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QListWidget>
 
 #include <functional>
 

@@ -21,11 +21,11 @@
 #include "support/tempprogramfolder.h"
 #include "support/userinput.h"
 
-#include <QDir>
 #include <QAudioDevice>
+#include <QDir>
+#include <QImage>
 #include <QMediaDevices>
 #include <QPointer>
-#include <QImage>
 #include <QTest>
 #include <QTextEdit>
 

@@ -2,11 +2,11 @@
 
 #include "platform/errors/error.h"
 #include "platform/rich/charstyle.h"
-#include "platform/ui/colors.h"
 #include "platform/rich/paragraphstyle.h"
 #include "platform/rich/rtfreader.h"
 #include "platform/rich/rtfwriter.h"
 #include "platform/text/codepage.h"
+#include "platform/ui/colors.h"
 
 #include <QFile>
 #include <QTextBlock>
