@@ -14,13 +14,14 @@ using platform::text::Conversions;
 QString ScrambleText(const QString& text, bool force) {
     if (!force && !state().ScrambleOn)
         return text;
-    QString out;
-    out.reserve(text.size() * 4);
+    QString out(text.size() * 4, Qt::Uninitialized);
+    QChar* written = out.data();
     for (const QChar c : text) {
-        const int code = CodePage::code(c);
-        out += QStringLiteral("%1").arg(255 - code, 3, 10, QLatin1Char('0'));
-        const int digit = static_cast<int>(platform::runtime::Random::next() * 9) + 1;
-        out += QChar(u'0' + digit);
+        const int code = 255 - CodePage::code(c);
+        *written++ = QChar(u'0' + code / 100);
+        *written++ = QChar(u'0' + code / 10 % 10);
+        *written++ = QChar(u'0' + code % 10);
+        *written++ = QChar(u'0' + static_cast<int>(platform::runtime::Random::next() * 9) + 1);
     }
     return out;
 }
