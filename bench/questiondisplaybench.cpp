@@ -13,6 +13,7 @@
 #include "testing/zqnt/zqnt.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QElapsedTimer>
 #include <QTextDocument>
 
@@ -112,6 +113,8 @@ void QuestionDisplayBench::show(benchmark::State& bench, int size, bool skinned)
         timer.start();
         engine.CheckAns(QString(), false);
         QApplication::processEvents();
+        // The event loop deletes what the display unloaded; processEvents alone does not.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
     const std::size_t part = std::min<std::size_t>(100, times.size());
