@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 using platform::files::FileSystem;
 using platform::text::CodePage;
@@ -452,26 +453,53 @@ void ClsINI::parseUnits(const Unit* data, std::uint32_t size, bool inMemory) {
     completeSection();
 }
 
-QByteArray ClsINI::serialize() const {
-    QByteArray out;
-    out.reserve(bytes_.size() + texts_.size() + static_cast<qsizetype>(sections_.size()) * 8);
-    const auto append = [this, &out](Slice s) {
-        if (s.inMemory)
-            CodePage::appendEncoded(out, QStringView(texts_).sliced(s.start, s.length));
-        else
-            out.append(bytes_.constData() + s.start, s.length);
-    };
+// The model then holds the bytes written: a later write copies what it did not change, and
+// only a text the code page cannot hold stays in memory as it was given.
+QByteArray ClsINI::serialize() {
+    // Every character takes one byte: the size is known before anything is written.
+    qsizetype size = 0;
     for (const Section& section : sections_) {
-        out.append('[');
-        append(section.name);
-        out.append("]\r\n");
-        for (const Key& key : section.keys) {
-            append(key.name);
-            out.append('=');
-            append(key.value);
-            out.append("\r\n");
-        }
-        out.append("\r\n");
+        size += section.name.length + 6;
+        for (const Key& key : section.keys)
+            size += key.name.length + key.value.length + 3;
     }
+    QByteArray out(size, Qt::Uninitialized);
+    char* written = out.data();
+    qsizetype adopted = 0;
+    const auto put = [&written](const char* text, qsizetype length) {
+        std::memcpy(written, text, static_cast<std::size_t>(length));
+        written += length;
+    };
+    const auto append = [&](Slice& s) {
+        const auto start = static_cast<std::uint32_t>(written - out.constData());
+        if (!s.inMemory) {
+            put(bytes_.constData() + s.start, s.length);
+            s.start = start;
+            return;
+        }
+        const bool held = CodePage::encodeInto(written, QStringView(texts_).sliced(s.start, s.length));
+        written += s.length;
+        if (held) {
+            adopted += s.length;
+            s.start = start;
+            s.inMemory = 0;
+        }
+    };
+    for (Section& section : sections_) {
+        put("[", 1);
+        append(section.name);
+        put("]\r\n", 3);
+        for (Key& key : section.keys) {
+            append(key.name);
+            put("=", 1);
+            append(key.value);
+            put("\r\n", 2);
+        }
+        put("\r\n", 2);
+    }
+    Q_ASSERT(written == out.constData() + out.size());
+    bytes_ = out;
+    dropped_ += adopted;
+    packTexts();
     return out;
 }

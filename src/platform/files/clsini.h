@@ -13,9 +13,9 @@
 // value, a string of the one character NUL.
 //
 // The model holds strings; only the file is in the code page. Names and values read from a
-// file are slices of its bytes, so a large file (a results log) costs little more memory than
-// its size; what is set in memory is kept as given, also where the code page has no such
-// character, until UpdateFile writes it.
+// file, or written to it, are slices of its bytes, so a large file (a results log) costs little
+// more memory than its size and a rewrite copies what did not change; what is set in memory is
+// kept as given, also where the code page has no such character.
 class ClsINI {
 public:
     ClsINI() = default;
@@ -57,7 +57,7 @@ public:
     // that read, change and write a shared file under its lock. Bytes that begin with UTF-8's
     // byte-order mark are UTF-8; any others are the code page.
     void parse(const QByteArray& bytes);
-    QByteArray serialize() const;
+    QByteArray serialize();
 
 private:
     // A name or a value: a run of the file's bytes, or of the texts held in memory.

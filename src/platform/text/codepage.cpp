@@ -54,18 +54,21 @@ QString CodePage::decode(QByteArrayView bytes) {
 }
 
 QByteArray CodePage::encode(QStringView text) {
-    QByteArray bytes;
-    appendEncoded(bytes, text);
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    encodeInto(bytes.data(), text);
     return bytes;
 }
 
-void CodePage::appendEncoded(QByteArray& bytes, QStringView text) {
+bool CodePage::encodeInto(char* out, QStringView text) {
     const Table& t = table();
-    const qsizetype start = bytes.size();
-    bytes.resize(start + text.size());
-    char* out = bytes.data() + start;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        out[i] = static_cast<char>(t.fromUnicode[text.at(i).unicode()]);
+    bool held = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
+        const unsigned char code = t.fromUnicode[u];
+        held &= code != '?' || u == u'?';
+        out[i] = static_cast<char>(code);
+    }
+    return held;
 }
 
 bool CodePage::isUtf8(const QByteArray& bytes) { return bytes.startsWith(Utf8Mark); }

@@ -16,8 +16,9 @@ public:
     static QString decode(QByteArrayView bytes);
     // A character the code page cannot hold is written as "?".
     static QByteArray encode(QStringView text);
-    // The same, added to the end of bytes.
-    static void appendEncoded(QByteArray& bytes, QStringView text);
+    // The same, into one byte for each character at out; true when the code page held every
+    // character.
+    static bool encodeInto(char* out, QStringView text);
 
     // The 8-bit code of one character (63, the code of "?", when the code page has none).
     static int code(QChar c);

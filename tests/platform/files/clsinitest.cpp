@@ -217,6 +217,34 @@ TEST_F(ClsIniTest, TextsOutsideTheCodePageReadBackAsTheyWereSet) {
     EXPECT_FALSE(ini.ValueExists(s("Σ"), s("Ωk")));
 }
 
+// A model that was written holds the bytes it wrote: it reads as before, a later change
+// replaces only its own value, and texts outside the code page stay as they were set.
+TEST_F(ClsIniTest, AModelWrittenReadsAndWritesAgainAsBefore) {
+    folder_.write(QStringLiteral("Zero/New.ini"), crlf("[Файл]\nпрочитано=да\n"));
+    ClsINI ini;
+    ini.setFileName(QStringLiteral("Zero\\New.ini"));
+    ini.setValue(s("Файл"), s("café"), s("Ψ"));
+    for (int i = 0; i < 3000; ++i)
+        ini.setValue(s("Отчёт"), QString::number(i % 30), s("значение ") + QString::number(i));
+    ASSERT_TRUE(ini.UpdateFile());
+    const QString first = folder_.read(QStringLiteral("Zero/New.ini"));
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(folder_.read(QStringLiteral("Zero/New.ini")), first);
+
+    ini.setValue(s("отчёт"), s("7"), s("новое"));
+    ini.AddValue(s("Ещё"), s("ключ"), s("Ω"));
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(ini.Value(s("Файл"), s("ПРОЧИТАНО")), s("да"));
+    EXPECT_EQ(ini.Value(s("Файл"), s("CAFÉ")), s("Ψ"));
+    EXPECT_EQ(ini.Value(s("Отчёт"), s("6")), s("значение 2976"));
+    EXPECT_EQ(ini.Value(s("Отчёт"), s("7")), s("новое"));
+    EXPECT_EQ(ini.Value(s("Ещё"), s("ключ")), s("Ω"));
+    QString expected = first;
+    expected.replace(s("7=значение 2977\r\n"), s("7=новое\r\n"));
+    expected += s("[Ещё]\r\nключ=?\r\n\r\n");
+    EXPECT_EQ(folder_.read(QStringLiteral("Zero/New.ini")), expected);
+}
+
 TEST_F(ClsIniTest, SettingTheFileNameLoadsTheFileAnew) {
     EXPECT_EQ(ini_.FileName(), s("Zero\\Sys.ini"));
     EXPECT_EQ(ini_.SectionsCount(), 4);
