@@ -99,7 +99,7 @@ TEST_F(SFWindowTest, TheLoadBuildsBothTablesWritesTheReportAndShowsTheResultsLog
 // report, which is written in its own fixed words, names the student of each block.
 TEST_F(SFWindowTest, UnderEachLanguageTheWindowSpeaksItAndTheReportNamesEachStudent) {
     registerClass();
-    for (const QString language : {QStringLiteral("Russian"), QStringLiteral("English")}) {
+    for (const QString& language : {QStringLiteral("Russian"), QStringLiteral("English")}) {
         SCOPED_TRACE(language.toStdString());
         open(language);
         ZQGrid& students = *sf().Grid;

@@ -39,7 +39,7 @@ TEST_F(AnswerScoringTest, PointsOfAnswers) {
         {"typed 2,5 is 2.5", question("1499504505", 3, "2,5"), "2,5", 6, 6},
         {"typed: overlapping ranges all score", question("1499504505498509501", 3, ""), "3", 8, 8},
         {"typed: outside every range", question("1499504505", 3, ""), "-1", 0, 6},
-        {"typed text scores nothing", question("1499504505", 3, ""), s("пять").toUtf8().constData(), 0, 0},
+        {"typed text scores nothing", question("1499504505", 3, ""), "пять", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
