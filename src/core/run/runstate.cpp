@@ -95,8 +95,8 @@ bool RunState::offered() const { return FileSystem::isFile(path_) && FileSystem:
 bool RunState::readable() const { return FileSystem::isFile(path_) && FileSystem::length(path_) >= 6; }
 
 void RunState::load(ClsINI& ini) const {
-    if (FileSystem::isFile(path_))
-        ini.parse(FileSystem::readBytes(path_));
+    if (const auto bytes = FileSystem::readFileIfAny(path_))
+        ini.parse(*bytes);
 }
 
 ClsINI& RunState::held() {

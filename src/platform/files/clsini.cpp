@@ -367,8 +367,8 @@ void ClsINI::setFileName(const QString& name) {
     fileName_ = name;
     // The old model is gone also when the file cannot be read.
     parse(QByteArray());
-    if (FileSystem::isFile(name))
-        parse(FileSystem::readBytes(name));
+    if (const auto bytes = FileSystem::readFileIfAny(name))
+        parse(*bytes);
 }
 
 void ClsINI::parse(const QByteArray& bytes) {

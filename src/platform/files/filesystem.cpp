@@ -50,17 +50,21 @@ FileLock lockOf(const QString& real) {
     }
 }
 
-QByteArray readReal(const QString& real) {
-    const QFileInfo info(real);
-    if (!info.exists())
-        fail(Error::FileNotFound, real);
+QByteArray readOpened(const QString& real, bool isFolder) {
     QFile in(real);
-    if (info.isDir() || !in.open(QIODevice::ReadOnly))
+    if (isFolder || !in.open(QIODevice::ReadOnly))
         fail(Error::AccessError, real);
     QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError)
         fail(Error::AccessError, real);
     return bytes;
+}
+
+QByteArray readReal(const QString& real) {
+    const QFileInfo info(real);
+    if (!info.exists())
+        fail(Error::FileNotFound, real);
+    return readOpened(real, info.isDir());
 }
 
 // Opens the atomic replacement of a file; nothing changes until commit.
@@ -165,6 +169,13 @@ qint64 FileSystem::length(const QString& path) {
 }
 
 QByteArray FileSystem::readBytes(const QString& path) { return readReal(Paths::resolve(path)); }
+
+std::optional<QByteArray> FileSystem::readFileIfAny(const QString& path) {
+    const QString real = Paths::resolve(path);
+    if (!QFileInfo(real).isFile())
+        return std::nullopt;
+    return readOpened(real, false);
+}
 
 QString FileSystem::readText(const QString& path) { return CodePage::decode(readBytes(path)); }
 

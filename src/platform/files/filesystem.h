@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace platform::files {
 
@@ -20,6 +21,8 @@ public:
     static qint64 length(const QString& path);      // bytes; 0 for a missing file
 
     static QByteArray readBytes(const QString& path);
+    // The same, or nothing when the path names no file.
+    static std::optional<QByteArray> readFileIfAny(const QString& path);
     // Text in the code page, decoded.
     static QString readText(const QString& path);
 
