@@ -19,8 +19,11 @@ QByteArray withoutCommentLines(const QByteArray& text) {
     return kept.join('\n');
 }
 
-void requireStableRewrite(const ClsINI& ini) {
+// The model keeps what it wrote: writing it again gives the same bytes.
+void requireStableRewrite(ClsINI& ini) {
     const QByteArray written = ini.serialize();
+    if (ini.serialize() != written)
+        abort();
     ClsINI again;
     again.parse(written);
     if (again.serialize() != withoutCommentLines(written))
@@ -72,8 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ini.parse(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     lookUpEverything(ini);
     requireStableRewrite(ini);
+    lookUpEverything(ini);
     change(ini);
     lookUpEverything(ini);
     requireStableRewrite(ini);
+    lookUpEverything(ini);
     return 0;
 }
