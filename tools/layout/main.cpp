@@ -6,7 +6,10 @@
 //   examiner_layout <source folder> <stage folder> <program folder> [<written folder> ...]
 //
 // The stage folder is written anew each time (it is what gets installed); the program folder
-// receives only the files it does not have yet, so results kept there survive a rebuild.
+// receives only the files it does not have yet, so results kept there survive a rebuild. The
+// language files are the exception: they hold the texts the windows read, so an older one is
+// replaced; one changed in the program folder since it was laid out is first kept beside it
+// as "<name>.old".
 
 #include "platform/text/codepage.h"
 
@@ -48,6 +51,34 @@ bool writeIfChanged(const QString& path, const QByteArray& bytes) {
     return out.write(bytes) == bytes.size();
 }
 
+QByteArray contentOf(const QString& path) {
+    QFile in(path);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+bool isLanguageFile(const QString& relative) {
+    return relative.startsWith(QStringLiteral("Zero/")) && relative.endsWith(QStringLiteral("=LANG.TXT"), Qt::CaseInsensitive);
+}
+
+// A name beside the file that no earlier copy has taken.
+QString asideName(const QString& path) {
+    QString name = path + QStringLiteral(".old");
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = path + QStringLiteral(".old.") + QString::number(n);
+    return name;
+}
+
+// Brings a language file of the program folder up to the new one; shippedBefore is what the
+// last layout shipped (empty when there was none).
+bool refreshLanguageFile(const QString& target, const QByteArray& bytes, const QByteArray& shippedBefore) {
+    const QByteArray present = contentOf(target);
+    if (present == bytes)
+        return true;
+    if (present != shippedBefore && !QFile::copy(target, asideName(target)))
+        return false;
+    return writeIfChanged(target, bytes);
+}
+
 // Lays out every file of a tree; convert turns repo text into the program's text files.
 bool layOut(const QDir& source, bool convert, const QString& stage, const QString& program,
             QSet<QString>& laidOut) {
@@ -69,12 +100,17 @@ bool layOut(const QDir& source, bool convert, const QString& stage, const QStrin
         }
         const QByteArray bytes = convert ? converted(info, in.readAll()) : in.readAll();
         laidOut.insert(relative);
-        if (!writeIfChanged(stage + QLatin1Char('/') + relative, bytes)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(stage + QLatin1Char('/') + relative));
+        const QString staged = stage + QLatin1Char('/') + relative;
+        const QByteArray shippedBefore = contentOf(staged);
+        if (!writeIfChanged(staged, bytes)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(staged));
             return false;
         }
         const QString target = program + QLatin1Char('/') + relative;
-        if (!QFileInfo::exists(target) && !writeIfChanged(target, bytes)) {
+        const bool written = !QFileInfo::exists(target) ? writeIfChanged(target, bytes)
+                             : isLanguageFile(relative) ? refreshLanguageFile(target, bytes, shippedBefore)
+                                                        : true;
+        if (!written) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(target));
             return false;
         }
