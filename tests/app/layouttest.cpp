@@ -37,12 +37,14 @@ protected:
         write(QStringLiteral("program/Zero/") + name, CodePage::encode(CodePage::toCrLf(text)));
     }
 
-    void layOut() const {
+    void runTool(const QStringList& arguments) const {
         QProcess tool;
-        tool.start(QStringLiteral(EXAMINER_LAYOUT_TOOL), {path(QStringLiteral("source")), path(QStringLiteral("stage")), path(QStringLiteral("program"))});
+        tool.start(QStringLiteral(EXAMINER_LAYOUT_TOOL), arguments);
         ASSERT_TRUE(tool.waitForFinished(30000));
         ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     }
+    void layOut() const { runTool({path(QStringLiteral("source")), path(QStringLiteral("stage")), path(QStringLiteral("program"))}); }
+    void install() const { runTool({QStringLiteral("--install"), path(QStringLiteral("stage")), path(QStringLiteral("program"))}); }
 
     QTemporaryDir dir_;
 };
@@ -79,4 +81,20 @@ TEST_F(LayoutTest, LanguageFilesComeUpToDateAndEverythingElseStays) {
     EXPECT_EQ(program(Language + QStringLiteral(".old.2")), QStringLiteral("[NGF]\nS6=Вход\nS1=Готово\n"));
     layOut();
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("program/Zero/")) + Language + QStringLiteral(".old.3")));
+}
+
+// Installing again over an installed folder adds what it lacks, keeps the school's settings
+// and brings the language files up to date, keeping the earlier one beside.
+TEST_F(LayoutTest, AnInstallKeepsTheInstalledFolderAndBringsItsLanguageFilesUpToDate) {
+    write(QStringLiteral("stage/Zero/") + Language, CodePage::encode(QStringLiteral("[NGF]\r\nS1=Готово\r\n")));
+    write(QStringLiteral("stage/Zero/") + Settings, "[Main]\r\nILang=Russian\r\n");
+    QDir().mkpath(path(QStringLiteral("stage/User")));
+    setProgram(Language, QStringLiteral("[NGF]\nS6=Регистрация\n"));
+    setProgram(Settings, QStringLiteral("[Main]\nILang=English\n"));
+
+    install();
+    EXPECT_EQ(program(Language), QStringLiteral("[NGF]\nS1=Готово\n"));
+    EXPECT_EQ(program(Language + QStringLiteral(".old")), QStringLiteral("[NGF]\nS6=Регистрация\n"));
+    EXPECT_EQ(program(Settings), QStringLiteral("[Main]\nILang=English\n"));
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("program/User"))).isDir());
 }

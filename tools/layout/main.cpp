@@ -4,12 +4,14 @@
 // copied as they are.
 //
 //   examiner_layout <source folder> <stage folder> <program folder> [<written folder> ...]
+//   examiner_layout --install <stage folder> <program folder>
 //
 // The stage folder is written anew each time (it is what gets installed); the program folder
 // receives only the files it does not have yet, so results kept there survive a rebuild. The
 // language files are the exception: they hold the texts the windows read, so an older one is
 // replaced; one changed in the program folder since it was laid out is first kept beside it
-// as "<name>.old".
+// as "<name>.old". The install puts the stage into an installed program folder by the same
+// rules, so that installing again keeps the school's settings, tests and results.
 
 #include "platform/text/codepage.h"
 
@@ -79,6 +81,17 @@ bool refreshLanguageFile(const QString& target, const QByteArray& bytes, const Q
     return writeIfChanged(target, bytes);
 }
 
+// Puts one file into the program folder where it has none; a language file comes up to date.
+bool place(const QString& program, const QString& relative, const QByteArray& bytes, const QByteArray& shippedBefore) {
+    const QString target = program + QLatin1Char('/') + relative;
+    const bool written = !QFileInfo::exists(target) ? writeIfChanged(target, bytes)
+                         : isLanguageFile(relative) ? refreshLanguageFile(target, bytes, shippedBefore)
+                                                    : true;
+    if (!written)
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(target));
+    return written;
+}
+
 // Lays out every file of a tree; convert turns repo text into the program's text files.
 bool layOut(const QDir& source, bool convert, const QString& stage, const QString& program,
             QSet<QString>& laidOut) {
@@ -106,14 +119,24 @@ bool layOut(const QDir& source, bool convert, const QString& stage, const QStrin
             std::fprintf(stderr, "cannot write %s\n", qPrintable(staged));
             return false;
         }
-        const QString target = program + QLatin1Char('/') + relative;
-        const bool written = !QFileInfo::exists(target) ? writeIfChanged(target, bytes)
-                             : isLanguageFile(relative) ? refreshLanguageFile(target, bytes, shippedBefore)
-                                                        : true;
-        if (!written) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(target));
+        if (!place(program, relative, bytes, shippedBefore))
             return false;
+    }
+    return true;
+}
+
+// Puts a laid-out tree into an installed program folder.
+bool install(const QString& stage, const QString& program) {
+    QDirIterator it(stage, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString relative = QDir(stage).relativeFilePath(info.filePath());
+        if (info.isDir()) {
+            QDir().mkpath(program + QLatin1Char('/') + relative);
+            continue;
         }
+        if (!place(program, relative, contentOf(info.filePath()), QByteArray()))
+            return false;
     }
     return true;
 }
@@ -122,8 +145,11 @@ bool layOut(const QDir& source, bool convert, const QString& stage, const QStrin
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--install") == 0)
+        return install(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])) ? 0 : 1;
     if (argc < 4) {
-        std::fprintf(stderr, "usage: examiner_layout <source> <stage> <program folder> [<written folder> ...]\n");
+        std::fprintf(stderr, "usage: examiner_layout <source> <stage> <program folder> [<written folder> ...]\n"
+                             "       examiner_layout --install <stage> <program folder>\n");
         return 2;
     }
     const QString stage = QString::fromLocal8Bit(argv[2]);
