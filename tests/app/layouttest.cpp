@@ -84,11 +84,14 @@ TEST_F(LayoutTest, LanguageFilesComeUpToDateAndEverythingElseStays) {
 }
 
 // Installing again over an installed folder adds what it lacks, keeps the school's settings
-// and brings the language files up to date, keeping the earlier one beside.
+// and brings the language files (keeping the earlier one beside) and Qt's translations up to
+// date.
 TEST_F(LayoutTest, AnInstallKeepsTheInstalledFolderAndBringsItsLanguageFilesUpToDate) {
     write(QStringLiteral("stage/Zero/") + Language, CodePage::encode(QStringLiteral("[NGF]\r\nS1=Готово\r\n")));
     write(QStringLiteral("stage/Zero/") + Settings, "[Main]\r\nILang=Russian\r\n");
     QDir().mkpath(path(QStringLiteral("stage/User")));
+    write(QStringLiteral("stage/translations/qtbase_ru.qm"), "new");
+    write(QStringLiteral("program/translations/qtbase_ru.qm"), "old");
     setProgram(Language, QStringLiteral("[NGF]\nS6=Регистрация\n"));
     setProgram(Settings, QStringLiteral("[Main]\nILang=English\n"));
 
@@ -97,4 +100,5 @@ TEST_F(LayoutTest, AnInstallKeepsTheInstalledFolderAndBringsItsLanguageFilesUpTo
     EXPECT_EQ(program(Language + QStringLiteral(".old")), QStringLiteral("[NGF]\nS6=Регистрация\n"));
     EXPECT_EQ(program(Settings), QStringLiteral("[Main]\nILang=English\n"));
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("program/User"))).isDir());
+    EXPECT_EQ(read(QStringLiteral("program/translations/qtbase_ru.qm")), "new");
 }

@@ -10,7 +10,7 @@
 // receives only the files it does not have yet, so results kept there survive a rebuild. The
 // language files are the exception: they hold the texts the windows read, so an older one is
 // replaced; one changed in the program folder since it was laid out is first kept beside it
-// as "<name>.old". The install puts the stage into an installed program folder by the same
+// as "<name>.old"; Qt's translations are replaced. The install puts the stage into an installed program folder by the same
 // rules, so that installing again keeps the school's settings, tests and results.
 
 #include "platform/text/codepage.h"
@@ -81,10 +81,14 @@ bool refreshLanguageFile(const QString& target, const QByteArray& bytes, const Q
     return writeIfChanged(target, bytes);
 }
 
-// Puts one file into the program folder where it has none; a language file comes up to date.
+// Qt's translations belong to the program alone: nobody edits them.
+bool isQtTranslation(const QString& relative) { return relative.startsWith(QStringLiteral("translations/")); }
+
+// Puts one file into the program folder where it has none; a language file and Qt's
+// translations come up to date.
 bool place(const QString& program, const QString& relative, const QByteArray& bytes, const QByteArray& shippedBefore) {
     const QString target = program + QLatin1Char('/') + relative;
-    const bool written = !QFileInfo::exists(target) ? writeIfChanged(target, bytes)
+    const bool written = !QFileInfo::exists(target) || isQtTranslation(relative) ? writeIfChanged(target, bytes)
                          : isLanguageFile(relative) ? refreshLanguageFile(target, bytes, shippedBefore)
                                                     : true;
     if (!written)
